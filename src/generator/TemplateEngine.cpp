@@ -1,0 +1,119 @@
+#include "generator/TemplateEngine.h"
+
+#include "generator/CommandSearch.h"
+
+#include <QFileInfo>
+
+namespace generator {
+
+TemplateEngine::TemplateEngine(TemplateBuffer& buffer, int commandCount)
+    : buffer_(buffer), commandCount_(commandCount)
+{
+}
+
+qint32 TemplateEngine::ScanTemplate(const QString& fileName)
+{
+    if (scanBusy_)
+        return -1;
+    scanBusy_ = true;
+    counts_.fill(0);
+    // An unreadable template must not be counted from whatever the buffer held before.
+    if (!buffer_.load(fileName))
+        buffer_.clear();
+    pump_.step();
+
+    static const QString mark = QStringLiteral("-");
+    for (int c = 0; c < commandCount_; ++c) {
+        const QString key = commandKey(c);
+        for (qsizetype i = 0; i < buffer_.lineCount(); ++i) {
+            pump_.step();
+            if (i >= buffer_.lineCount())
+                break;
+            QString line = buffer_.line(i);
+            if (line.isEmpty())
+                continue;
+            bool marked = false;
+            // The mark cannot form a command, so searching again from the start finds the next.
+            for (qsizetype hit = FindCommand(line, key); hit >= 0; hit = FindCommand(line, key, hit)) {
+                line.replace(hit, key.size(), mark);
+                ++counts_[static_cast<size_t>(c)];
+                marked = true;
+            }
+            if (marked)
+                buffer_.setLine(i, line);
+        }
+    }
+
+    qint32 total = 0;
+    protocol_.clear();
+    protocol_ << QStringLiteral("Found commands in ") + QFileInfo(fileName).fileName();
+    for (int c = 0; c < commandCount_; ++c) {
+        const qint32 n = counts_[static_cast<size_t>(c)];
+        total += n;
+        if (n > 0)
+            protocol_ << QStringLiteral("Command ") + PadRight12(commandKey(c))
+                    + QStringLiteral(" found ") + QString::number(n) + QStringLiteral("time(s)");
+    }
+    protocol_ << QStringLiteral("Total found commands: ") + QString::number(total);
+    protocol_ << QStringLiteral("Total found \"hidden\" commands");
+
+    for (size_t h = 0; h < kHiddenTemplateCommands.size(); ++h) {
+        const QString key = QString::fromLatin1(kHiddenTemplateCommands[h]);
+        bool found = false;
+        for (qsizetype i = 0; i < buffer_.lineCount() && !found; ++i) {
+            pump_.step();
+            if (i < buffer_.lineCount())
+                found = FindCommand(buffer_.line(i), key) >= 0;
+        }
+        hiddenFound_[h] = found;
+        protocol_ << (found ? QStringLiteral("Found: ") : QStringLiteral("Not found: ")) + key;
+    }
+    scanBusy_ = false;
+    return total;
+}
+
+bool TemplateEngine::ReplaceInEditor(const QString& searchText, const QString& replacementText)
+{
+    if (replaceBusy_ || searchText.isEmpty())
+        return false;
+    replaceBusy_ = true;
+    const bool oneSlot = searchText == QLatin1String(kThumbnailSlotKey);
+
+    qsizetype firstLine = 0;
+    qsizetype firstColumn = 0;
+    if (oneSlot && slotGeneration_ == buffer_.generation()) {
+        firstLine = slotLine_;
+        firstColumn = slotColumn_;
+    }
+    const qsizetype lineCount = buffer_.lineCount();
+    for (qsizetype i = firstLine; i < lineCount; ++i) {
+        if (i >= buffer_.lineCount())
+            break;  // the buffer was replaced while events ran
+        QString line = buffer_.line(i);
+        qsizetype from = (i == firstLine) ? firstColumn : 0;
+        bool changed = false;
+        for (qsizetype hit = FindCommand(line, searchText, from); hit >= 0;
+             hit = FindCommand(line, searchText, from)) {
+            line.replace(hit, searchText.size(), replacementText);
+            from = hit + replacementText.size();  // never search what was just inserted
+            changed = true;
+            if (oneSlot)
+                break;
+        }
+        if (changed)
+            buffer_.setLine(i, line);
+        pump_.step();
+        if (oneSlot && changed) {
+            slotGeneration_ = buffer_.generation();
+            slotLine_ = i;
+            slotColumn_ = from;
+            replaceBusy_ = false;
+            return true;
+        }
+    }
+    replaceBusy_ = false;
+    pump_.step();
+    return false;
+}
+
+}  // namespace generator

@@ -1,0 +1,57 @@
+#pragma once
+// The text engine of the generator: the template scan (counts every command, writes the
+// protocol, finds the hidden commands) and the replacement of one key in the whole buffer.
+// It works on the program's one template buffer. The search state of a call is its own, so
+// whatever runs while events are processed cannot disturb it; a nested scan or replacement
+// is refused.
+#include "generator/EventPump.h"
+#include "generator/TemplateBuffer.h"
+#include "generator/TemplateCommands.h"
+
+#include <QStringList>
+#include <array>
+
+namespace generator {
+
+class TemplateEngine {
+public:
+    explicit TemplateEngine(TemplateBuffer& buffer, int commandCount = kCommandCount);
+
+    // Loads the file into the buffer (an unreadable file leaves it empty), counts the commands,
+    // marks each hit with "-", rewrites the protocol and the hidden-command findings. Returns the
+    // number of hits, or -1 when called while a scan is already running (nothing changes then).
+    qint32 ScanTemplate(const QString& fileName);
+
+    // Replaces every occurrence of searchText by replacementText, line by line; the search of a
+    // line goes on behind the inserted text. With the exact key "$tpic$" one call fills only
+    // the next slot (after the one it filled last on this text) and returns true; false when
+    // none is left. For every other key the result is false. A nested call does nothing.
+    bool ReplaceInEditor(const QString& searchText, const QString& replacementText);
+
+    const CommandCounts& counts() const { return counts_; }
+    qint32 count(int command) const { return counts_.at(static_cast<size_t>(command)); }
+    const QStringList& protocol() const { return protocol_; }
+    // Whether the last scanned template holds each hidden command (comment, metaauthor,
+    // metakeywords, title).
+    const std::array<bool, 4>& hiddenFound() const { return hiddenFound_; }
+    bool scanning() const { return scanBusy_; }
+    int commandCount() const { return commandCount_; }
+
+    EventPump& pump() { return pump_; }
+
+private:
+    TemplateBuffer& buffer_;
+    int commandCount_;
+    CommandCounts counts_{};
+    QStringList protocol_;
+    std::array<bool, 4> hiddenFound_{};
+    bool scanBusy_ = false;
+    bool replaceBusy_ = false;
+    // Where the thumbnail slot filled last ended, valid for one text of the buffer.
+    quint64 slotGeneration_ = ~quint64(0);
+    qsizetype slotLine_ = 0;
+    qsizetype slotColumn_ = 0;
+    EventPump pump_{EventPump::Input::Excluded};
+};
+
+}  // namespace generator

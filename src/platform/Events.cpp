@@ -1,0 +1,61 @@
+#include "platform/Events.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+
+namespace platform {
+namespace {
+TickSource& tickSource()
+{
+    static TickSource source;
+    return source;
+}
+
+quint32 realTicks()
+{
+    static QElapsedTimer started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return static_cast<quint32>(started.elapsed());
+}
+}  // namespace
+
+void processPendingEvents()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void processNonInputEvents()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+quint32 tickCount()
+{
+    return tickSource() ? tickSource()() : realTicks();
+}
+
+TickSource setTickSource(TickSource source)
+{
+    TickSource previous = std::move(tickSource());
+    tickSource() = std::move(source);
+    return previous;
+}
+
+void WaitWithMessages(quint32 milliseconds)
+{
+    const quint32 start = tickCount();
+    while (static_cast<quint32>(tickCount() - start) <= milliseconds) {
+        processPendingEvents();
+        if (!tickSource())
+            QThread::msleep(5);  // a real wait: do not spin a core
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+#include "platform/Shell.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <csignal>
+
+namespace platform {
+namespace {
+ShellHandler& handler()
+{
+    static ShellHandler installed;
+    return installed;
+}
+
+ShellResult startProgram(const QString& program, const QStringList& arguments,
+                         const QString& directory)
+{
+    QString executable = program;
+    if (!program.contains(QLatin1Char('/')))
+        executable = QStandardPaths::findExecutable(program);
+    if (executable.isEmpty() || !QFileInfo(executable).exists())
+        return {SE_ERR_FNF, 0};
+    if (!QFileInfo(executable).isExecutable())
+        return {SE_ERR_ACCESSDENIED, 0};
+    qint64 pid = 0;
+    if (!QProcess::startDetached(executable, arguments, directory, &pid))
+        return {SE_ERR_OUT_OF_RESOURCES, 0};
+    return {kShellSuccess, pid};
+}
+
+ShellResult realShellExecute(const ShellRequest& request)
+{
+    if (request.verb == QLatin1String("open")) {
+        const bool isUrl = request.file.contains(QLatin1String("://"));
+        if (!isUrl && !QFileInfo::exists(request.file))
+            return {SE_ERR_FNF, 0};
+        return startProgram(QStringLiteral("xdg-open"), {request.file}, request.directory);
+    }
+    return startProgram(request.file, request.arguments, request.directory);
+}
+}  // namespace
+
+ShellHandler setShellHandler(ShellHandler next)
+{
+    ShellHandler previous = std::move(handler());
+    handler() = std::move(next);
+    return previous;
+}
+
+ShellResult ShellExecute(const ShellRequest& request)
+{
+    return handler() ? handler()(request) : realShellExecute(request);
+}
+
+bool processRunning(qint64 processId)
+{
+    if (processId <= 0)
+        return false;
+    // startDetached double-forks, so the child is not ours to reap; kill(0) tells if it lives.
+    return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+}
+
+}  // namespace platform

@@ -1,0 +1,117 @@
+#include "platform/TextFiles.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace platform {
+
+QString decodeText(const QByteArray& bytes, TextEncoding* used)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        if (used)
+            *used = TextEncoding::Utf8;
+        return text;
+    }
+    if (used)
+        *used = TextEncoding::Windows1252;
+    QStringDecoder cp1252("windows-1252");
+    if (cp1252.isValid())
+        return cp1252.decode(bytes);
+    return QString::fromLatin1(bytes);  // only if the codec is missing altogether
+}
+
+namespace {
+// Windows-1252 byte for each character it can hold above ASCII, taken from Qt's own decoder.
+const QHash<char32_t, char>& cp1252Bytes()
+{
+    static const QHash<char32_t, char> table = [] {
+        QHash<char32_t, char> bytes;
+        QStringDecoder cp1252("windows-1252");
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            const char byte = static_cast<char>(b);
+            const QString decoded = cp1252.isValid() ? cp1252.decode(QByteArray(1, byte))
+                                                     : QString(QChar(b));
+            const auto codepoints = decoded.toUcs4();
+            if (codepoints.size() == 1 && codepoints.front() != 0xFFFD)
+                bytes.insert(codepoints.front(), byte);
+        }
+        return bytes;
+    }();
+    return table;
+}
+}  // namespace
+
+QByteArray encodeText(const QString& text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        return text.toUtf8();
+    const auto& table = cp1252Bytes();
+    QByteArray out;
+    out.reserve(text.size());
+    for (char32_t codepoint : text.toUcs4()) {
+        if (codepoint < 0x80) {
+            out += static_cast<char>(codepoint);
+        } else if (auto it = table.constFind(codepoint); it != table.constEnd()) {
+            out += it.value();
+        } else {
+            out += "&#" + QByteArray::number(static_cast<quint32>(codepoint)) + ';';
+        }
+    }
+    return out;
+}
+
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    QString current;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines.append(current);
+            current.clear();
+            if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else {
+            current.append(c);
+        }
+    }
+    if (!current.isEmpty())
+        lines.append(current);
+    return lines;
+}
+
+std::optional<TextFile> readTextLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    TextFile result;
+    result.lines = splitLines(decodeText(bytes, &result.encoding));
+    return result;
+}
+
+bool writeTextLines(const QString& path, const QStringList& lines, TextEncoding encoding)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (const QString& line : lines) {
+        QString text = line;
+        if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
+            text = splitLines(text + QLatin1Char('\n')).join(QLatin1String("\r\n"));
+        if (file.write(encodeText(text + QLatin1String("\r\n"), encoding)) < 0)
+            return false;  // QSaveFile discards the temporary file
+    }
+    return file.commit();
+}
+
+}  // namespace platform

@@ -1,0 +1,11 @@
+#pragma once
+// Shows the program's message boxes as real modal boxes (plain text, "\r" breaks as line
+// breaks, no icon unless one is asked for). Installed once by each program at start-up.
+class QWidget;
+
+namespace platform {
+
+// `owner` is the main window (may be null); Esc and the close box mean Cancel in OK+Cancel boxes.
+void installWidgetMessageBoxes(QWidget* owner);
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#include "platform/TextFiles.h"
+#include "support/TempTree.h"
+
+#include <gtest/gtest.h>
+
+using platform::TextEncoding;
+
+TEST(TextFiles, InvalidUtf8IsReadAsWindows1252AndWrittenBackByteForByte)
+{
+    testsupport::TempTree tree;
+    // 0xE4 "ä", 0x80 the euro sign, 0x9F "Ÿ": none of them valid UTF-8 on their own.
+    const QByteArray original("<p>K\xE4se \x80 \x9F</p>\r\nsecond\r\n");
+    const QString path = tree.write("t.html", original);
+    auto file = platform::readTextLines(path);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->encoding, TextEncoding::Windows1252);
+    EXPECT_EQ(file->lines.at(0), QStringLiteral("<p>K\u00E4se \u20AC \u0178</p>"));
+    ASSERT_TRUE(platform::writeTextLines(tree.path("copy.html"), file->lines, file->encoding));
+    EXPECT_EQ(tree.read("copy.html"), original);
+}
+
+TEST(TextFiles, CharactersWindows1252CannotHoldBecomeNumericReferences)
+{
+    EXPECT_EQ(platform::encodeText(QStringLiteral("a\u4E2Db\u00E4"), TextEncoding::Windows1252),
+              QByteArray("a&#20013;b\xE4"));
+}
+
+TEST(TextFiles, LinesSplitAtEveryKindOfBreakWithoutATrailingEmptyLine)
+{
+    struct Case { const char* text; QStringList lines; };
+    const Case cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb\nc", {"a", "b", "c"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"", {}},
+        {"\r\n", {""}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::splitLines(QString::fromUtf8(c.text)), c.lines) << c.text;
+}

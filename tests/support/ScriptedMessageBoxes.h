@@ -1,0 +1,35 @@
+#pragma once
+// Installs a message-box responder for the life of the object: every box is recorded, and each
+// is answered with the next scripted answer (or the box's default when the script is empty).
+#include "platform/MessageBox.h"
+
+#include <QList>
+#include <deque>
+#include <functional>
+
+namespace testsupport {
+
+class ScriptedMessageBoxes {
+public:
+    ScriptedMessageBoxes();
+    ~ScriptedMessageBoxes();
+    ScriptedMessageBoxes(const ScriptedMessageBoxes&) = delete;
+    ScriptedMessageBoxes& operator=(const ScriptedMessageBoxes&) = delete;
+
+    // Answers the next boxes in order.
+    void answer(std::initializer_list<int> results);
+    // Runs `action` when a box with this caption appears (before it is answered).
+    void onBox(std::function<void(const platform::MessageBoxRequest&)> action);
+
+    const QList<platform::MessageBoxRequest>& boxes() const { return boxes_; }
+    QStringList captions() const;
+    QStringList texts() const;
+
+private:
+    QList<platform::MessageBoxRequest> boxes_;
+    std::deque<int> script_;
+    std::function<void(const platform::MessageBoxRequest&)> action_;
+    platform::MessageBoxResponder previous_;
+};
+
+}  // namespace testsupport

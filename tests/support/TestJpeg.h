@@ -1,0 +1,25 @@
+#pragma once
+// Small real JPEG pictures made in memory, and ways to damage them for error tests.
+#include <QByteArray>
+#include <QString>
+
+namespace testsupport {
+
+class TestJpeg {
+public:
+    // A baseline (or progressive) JPEG of the given size, filled with a colour gradient.
+    static TestJpeg make(int width, int height, bool progressive = false, int quality = 75);
+
+    const QByteArray& bytes() const { return bytes_; }
+    TestJpeg& truncateTo(qsizetype length);
+    TestJpeg& setByte(qsizetype offset, char value);
+    // Removes the first segment with this marker (e.g. 0xC0 the frame header) with its payload.
+    TestJpeg& dropSegment(unsigned char marker);
+    // Writes the bytes to a file; returns false on failure.
+    bool save(const QString& path) const;
+
+private:
+    QByteArray bytes_;
+};
+
+}  // namespace testsupport
