@@ -96,6 +96,12 @@ struct TThumbnailerOptions {
     bool operator==(const TThumbnailerOptions&) const = default;
 };
 
+// Switches of the thumbnail options window that no file stores.
+struct TThumbnailSwitches {
+    int BorderWidth = 0;  // ScrollBar4 of the thumbnail options window, 0..10
+    bool operator==(const TThumbnailSwitches&) const = default;
+};
+
 // Main-window switches that no file stores; they start with these values at every start.
 struct TMainSwitches {
     bool usedifferentfirst = false;
@@ -118,6 +124,7 @@ struct GalleryOptions {
     THiddenCommandSwitches HiddenSwitches;
     TNavigationOptions Navigation;
     TThumbnailerOptions Thumbnailer;
+    TThumbnailSwitches ThumbnailSwitches;
 };
 
 }  // namespace options
