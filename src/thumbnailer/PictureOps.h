@@ -1,0 +1,21 @@
+#pragma once
+// The pixel work of a thumbnail after decoding: scaling with a smooth filter, turning the
+// picture upright by its Exif orientation, and centring it on the background.
+#include "thumbnailer/Image.h"
+
+#include <cstdint>
+
+namespace thumbnailer {
+
+// Scales to exactly width x height (both >= 1). Shrinking averages every source pixel under
+// an output pixel (a triangle filter as wide as the step); enlarging interpolates linearly.
+Image Resize(const Image& source, int width, int height);
+
+// The picture as it is to be seen for an Exif orientation 1..8 (5..8 swap width and height).
+Image Orient(const Image& stored, int orientation);
+
+// A width x height picture of the background colour with `picture` centred on it.
+// `background` holds one sample per channel of the picture (R, G, B or grey).
+Image Compose(const Image& picture, int width, int height, const std::uint8_t* background);
+
+}  // namespace thumbnailer

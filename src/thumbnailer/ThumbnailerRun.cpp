@@ -1,0 +1,145 @@
+#include "thumbnailer/ThumbnailerRun.h"
+
+#include "generator/ThumbnailerFiles.h"
+#include "thumbnailer/ThumbnailerSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <sched.h>
+#include <thread>
+#include <vector>
+
+namespace thumbnailer {
+namespace {
+int usableCores()
+{
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return CPU_COUNT(&set);
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// One picture; the reason it was skipped, or "" when its thumbnail was written.
+QString makeOne(const QString& picture, const QString& directory, const ThumbnailSpec& spec)
+{
+    const QFileInfo source(picture);
+    const QString name = source.fileName();
+    if (name.isEmpty() || !source.isFile())
+        return QStringLiteral("missing");
+    const QString target = directory + name;
+    if (source.canonicalFilePath() == QFileInfo(target).canonicalFilePath())
+        return QStringLiteral("the thumbnail would replace the picture itself");
+    QFile in(picture);
+    if (!in.open(QIODevice::ReadOnly))
+        return in.errorString();
+    QString error;
+    const std::optional<QByteArray> thumbnail = MakeThumbnail(in.readAll(), spec, &error);
+    if (!thumbnail)
+        return error.isEmpty() ? QStringLiteral("not a readable JPEG picture") : error;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(*thumbnail) != thumbnail->size()
+        || !out.commit())
+        return QStringLiteral("cannot write ") + target + QStringLiteral(": ") + out.errorString();
+    return {};
+}
+
+// Removes the marker when the run ends, however it ends.
+class MarkerRemoval {
+public:
+    explicit MarkerRemoval(QString path) : path_(std::move(path)) {}
+    ~MarkerRemoval() { QFile::remove(path_); }
+    MarkerRemoval(const MarkerRemoval&) = delete;
+    MarkerRemoval& operator=(const MarkerRemoval&) = delete;
+
+private:
+    QString path_;
+};
+
+void report(const QString& line)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(generator::kThumbnailerProgram), qPrintable(line));
+}
+}  // namespace
+
+RunSummary MakeThumbnails(const QStringList& pictures, const QString& directory,
+                          const ThumbnailSpec& spec, int threads)
+{
+    RunSummary summary;
+    if (pictures.isEmpty())
+        return summary;
+    if (!QDir().mkpath(directory)) {
+        summary.problems << QStringLiteral("cannot create ") + directory;
+        return summary;
+    }
+    const int workers = std::clamp(threads > 0 ? threads : usableCores(), 1,
+                                   static_cast<int>(pictures.size()));
+    std::atomic<qsizetype> next{0};
+    std::atomic<int> made{0};
+    std::mutex problemsLock;
+    auto work = [&] {
+        for (qsizetype i = next++; i < pictures.size(); i = next++) {
+            QString problem;
+            try {
+                problem = makeOne(pictures.at(i), directory, spec);
+            } catch (const std::exception& e) {
+                problem = QString::fromLocal8Bit(e.what());
+            }
+            if (problem.isEmpty()) {
+                ++made;
+                continue;
+            }
+            const std::lock_guard<std::mutex> lock(problemsLock);
+            summary.problems << pictures.at(i) + QStringLiteral(": ") + problem;
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < workers; ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& thread : pool)
+        thread.join();
+    summary.made = made;
+    return summary;
+}
+
+int RunThumbnailerProgram(const QString& ownDir)
+{
+    QString dir = ownDir;
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    const MarkerRemoval marker(dir + generator::kThumbnailerMarker);
+    try {
+        QString error;
+        const std::optional<ThumbnailerSettings> settings =
+            ReadThumbnailerOptions(dir + generator::kThumbnailerOptionsFile, &error);
+        if (!settings) {
+            report(error);
+            return 2;
+        }
+        const QString target = ThumbnailDirectory(*settings, &error);
+        if (target.isEmpty()) {
+            report(error);
+            return 2;
+        }
+        const std::optional<QStringList> pictures = ReadPictureList(dir + generator::kThumbnailerFileList);
+        if (!pictures) {
+            report(QStringLiteral("cannot read ") + dir + generator::kThumbnailerFileList);
+            return 2;
+        }
+        const RunSummary summary = MakeThumbnails(*pictures, target, settings->spec);
+        for (const QString& problem : summary.problems)
+            report(problem);
+        return summary.problems.isEmpty() ? 0 : 1;
+    } catch (const std::exception& e) {
+        report(QString::fromLocal8Bit(e.what()));
+        return 2;
+    }
+}
+
+}  // namespace thumbnailer
