@@ -1,5 +1,6 @@
 #include "platform/Shell.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -19,8 +20,13 @@ ShellResult startProgram(const QString& program, const QStringList& arguments,
                          const QString& directory)
 {
     QString executable = program;
-    if (!program.contains(QLatin1Char('/')))
-        executable = QStandardPaths::findExecutable(program);
+    if (!program.contains(QLatin1Char('/'))) {
+        // Like the Windows call: a bare name is looked for in the working directory first.
+        const QString inDirectory =
+            directory.isEmpty() ? QString() : directory + QLatin1Char('/') + program;
+        executable = !inDirectory.isEmpty() && QFileInfo(inDirectory).isFile()
+            ? inDirectory : QStandardPaths::findExecutable(program);
+    }
     if (executable.isEmpty() || !QFileInfo(executable).exists())
         return {SE_ERR_FNF, 0};
     if (!QFileInfo(executable).isExecutable())
@@ -60,7 +66,15 @@ bool processRunning(qint64 processId)
     if (processId <= 0)
         return false;
     // startDetached double-forks, so the child is not ours to reap; kill(0) tells if it lives.
-    return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+    if (::kill(static_cast<pid_t>(processId), 0) != 0 && errno != EPERM)
+        return false;
+    // An ended child whose new parent does not reap it stays a zombie: that is not running.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(processId));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype state = line.lastIndexOf(") ");  // the name in parentheses may hold anything
+    return state < 0 || state + 2 >= line.size() || line.at(state + 2) != 'Z';
 }
 
 }  // namespace platform

@@ -37,7 +37,8 @@ using ShellHandler = std::function<ShellResult(const ShellRequest&)>;
 ShellHandler setShellHandler(ShellHandler handler);  // empty = the real one; returns the previous
 
 // verb "open" with a document or URL: the desktop's default program (xdg-open) opens it.
-// Otherwise `file` is a program (a path, or a name looked up on PATH) started with the arguments.
+// Otherwise `file` is a program started with the arguments: a path, or a bare name looked for
+// in the working directory first and then on PATH.
 ShellResult ShellExecute(const ShellRequest& request);
 
 // True while the process with this id (one we started) is still running.
