@@ -9,12 +9,18 @@
 
 namespace thumbnailer {
 namespace {
+// The decoded text; a byte-order mark is kept as U+FEFF (a section line behind one is no
+// section line, as for every option file).
 std::optional<QString> readWhole(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return platform::decodeText(file.readAll());
+    const QByteArray bytes = file.readAll();
+    static const QByteArray kBom("\xEF\xBB\xBF");
+    if (bytes.startsWith(kBom))
+        return QChar(0xFEFF) + platform::decodeText(bytes.mid(kBom.size()));
+    return platform::decodeText(bytes);
 }
 
 // Option-file lines: a line ends at CR, an LF right after it is skipped, a lone LF belongs to
@@ -51,18 +57,24 @@ const char* const kKeys[kKeyCount] = {"SDIR", "PDIR", "DDIR", "WIDT", "HEIG", "C
 bool apply(Key key, const QString& value, ThumbnailerSettings& settings)
 {
     bool ok = true;
+    const qlonglong number = key >= WIDT && key <= COLO ? value.toLongLong(&ok, 10) : 0;
+    if (!ok)
+        return false;
+    auto inRange = [number](int low, int high) {
+        return static_cast<int>(std::clamp<qlonglong>(number, low, high));
+    };
     switch (key) {
     case SDIR: settings.baseDir = value; break;
     case PDIR: break;  // the pictures come with full paths in the list
     case DDIR: settings.subDir = value; break;
-    case WIDT: settings.spec.width = std::clamp(value.toInt(&ok, 10), 1, 320); break;
-    case HEIG: settings.spec.height = std::clamp(value.toInt(&ok, 10), 1, 240); break;
-    case COMP: settings.spec.quality = std::clamp(value.toInt(&ok, 10), 1, 100); break;
-    case COLO: settings.spec.background = static_cast<quint32>(value.toLongLong(&ok, 10)) & 0xFFFFFF; break;
+    case WIDT: settings.spec.width = inRange(1, 320); break;
+    case HEIG: settings.spec.height = inRange(1, 240); break;
+    case COMP: settings.spec.quality = inRange(1, 100); break;
+    case COLO: settings.spec.background = static_cast<quint32>(number) & 0xFFFFFF; break;
     case GREY: settings.spec.greyscale = value == QLatin1String("1"); break;
     case kKeyCount: break;
     }
-    return ok;
+    return true;
 }
 }  // namespace
 
