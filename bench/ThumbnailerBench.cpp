@@ -1,0 +1,219 @@
+// Thumbnails per second: our thumbnailer against vipsthumbnail and ImageMagick's
+// "convert -thumbnail" on the same generated photos, same 320 x 240 box, on one core and on
+// all cores. The outside tools are skipped when they are not installed
+// (Debian: libvips-tools, imagemagick).
+//
+//   build/bench/galvora_bench --benchmark_filter=Thumb
+//
+// Arguments: picture width, height, number of pictures, cores (0 = every core we may use).
+#include "thumbnailer/JpegCodec.h"
+#include "thumbnailer/ThumbnailerRun.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+#include <sched.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+int usableCores()
+{
+    cpu_set_t set;
+    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+}
+
+int coresFor(const benchmark::State& state)
+{
+    return state.range(3) > 0 ? static_cast<int>(state.range(3)) : usableCores();
+}
+
+// A photo-like picture: smooth colour fields with fine grain, so the decoder has real work.
+QByteArray photo(int width, int height, int seed)
+{
+    thumbnailer::Image image(width, height, 3);
+    std::uint32_t state = 2463534242u + seed * 7919u;
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = image.row(y);
+        for (int x = 0; x < width; ++x) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            const int grain = static_cast<int>(state & 15) - 8;
+            row[x * 3 + 0] = static_cast<std::uint8_t>(std::clamp(x * 255 / width + grain, 0, 255));
+            row[x * 3 + 1] = static_cast<std::uint8_t>(std::clamp(y * 255 / height + grain, 0, 255));
+            row[x * 3 + 2] = static_cast<std::uint8_t>(std::clamp(((x ^ y) >> 4 & 0x7F) + seed % 64 + grain, 0, 255));
+        }
+    }
+    return *thumbnailer::EncodeJpeg(image, 90, nullptr);
+}
+
+// The pictures of one size, made once per run of the benchmark program.
+struct PictureSet {
+    QTemporaryDir dir;
+    QStringList paths;
+};
+
+const PictureSet& pictures(int width, int height, int count)
+{
+    static std::map<std::tuple<int, int, int>, std::unique_ptr<PictureSet>> made;
+    auto& set = made[{width, height, count}];
+    if (set)
+        return *set;
+    set = std::make_unique<PictureSet>();
+    for (int i = 0; i < count; ++i)
+        set->paths << set->dir.filePath(QStringLiteral("photo%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
+    std::atomic<int> next{0};
+    std::vector<std::thread> pool;
+    for (int t = 0; t < usableCores(); ++t)
+        pool.emplace_back([&] {
+            for (int i = next++; i < count; i = next++) {
+                QFile file(set->paths.at(i));
+                if (file.open(QIODevice::WriteOnly))
+                    file.write(photo(width, height, i));
+            }
+        });
+    for (std::thread& thread : pool)
+        thread.join();
+    return *set;
+}
+
+// Runs the commands, at most `cores` at a time, all bound to the first `cores` cores.
+bool runBound(const std::vector<QStringList>& commands, int cores)
+{
+    const QString taskset = QStandardPaths::findExecutable(QStringLiteral("taskset"));
+    size_t started = 0;
+    int running = 0;
+    bool ok = true;
+    while (started < commands.size() || running > 0) {
+        while (running < cores && started < commands.size()) {
+            QStringList argv = commands[started++];
+            if (!taskset.isEmpty())
+                argv = QStringList{taskset, QStringLiteral("-c"), QStringLiteral("0-%1").arg(cores - 1)} + argv;
+            std::vector<QByteArray> storage;
+            std::vector<char*> args;
+            for (const QString& a : argv)
+                storage.push_back(a.toLocal8Bit());
+            for (QByteArray& a : storage)
+                args.push_back(a.data());
+            args.push_back(nullptr);
+            pid_t pid = 0;
+            if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0)
+                return false;
+            ++running;
+        }
+        int status = 0;
+        if (wait(&status) > 0) {
+            --running;
+            ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+    }
+    return ok;
+}
+
+void setCounters(benchmark::State& state, int count, int cores)
+{
+    state.counters["pictures_per_s"] =
+        benchmark::Counter(double(count) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["cores"] = cores;
+}
+
+void BM_OurThumbnailer(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(2));
+    const int cores = coresFor(state);
+    const PictureSet& set = pictures(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), count);
+    const thumbnailer::ThumbnailSpec spec{320, 240, 70, 0, false};
+    for (auto _ : state) {
+        QTemporaryDir out;
+        const auto summary = thumbnailer::MakeThumbnails(set.paths, out.path() + QLatin1Char('/'), spec, cores);
+        if (summary.made != count)
+            state.SkipWithError("not every thumbnail was made");
+    }
+    setCounters(state, count, cores);
+}
+
+void BM_Vipsthumbnail(benchmark::State& state)
+{
+    const QString vips = QStandardPaths::findExecutable(QStringLiteral("vipsthumbnail"));
+    if (vips.isEmpty()) {
+        state.SkipWithError("vipsthumbnail is not installed");
+        return;
+    }
+    const int count = static_cast<int>(state.range(2));
+    const int cores = coresFor(state);
+    const PictureSet& set = pictures(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), count);
+    qputenv("VIPS_CONCURRENCY", "1");  // one process per core instead
+    for (auto _ : state) {
+        QTemporaryDir out;
+        std::vector<QStringList> commands(static_cast<size_t>(cores));
+        for (int c = 0; c < cores; ++c)
+            commands[c] = {vips, QStringLiteral("--size=320x240"),
+                           QStringLiteral("--output=") + out.path() + QStringLiteral("/%s.jpg[Q=70]")};
+        for (int i = 0; i < count; ++i)
+            commands[static_cast<size_t>(i % cores)] << set.paths.at(i);
+        if (!runBound(commands, cores))
+            state.SkipWithError("vipsthumbnail failed");
+    }
+    setCounters(state, count, cores);
+}
+
+void BM_ImageMagickThumbnail(benchmark::State& state)
+{
+    // The real ImageMagick, not any other "convert" that may come first on the path.
+    QString convert = QStandardPaths::findExecutable(QStringLiteral("convert-im6.q16"));
+    if (convert.isEmpty())
+        convert = QStandardPaths::findExecutable(QStringLiteral("magick"));
+    if (convert.isEmpty()) {
+        state.SkipWithError("ImageMagick is not installed");
+        return;
+    }
+    const int count = static_cast<int>(state.range(2));
+    const int cores = coresFor(state);
+    const PictureSet& set = pictures(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), count);
+    qputenv("MAGICK_THREAD_LIMIT", "1");  // one process per core instead
+    for (auto _ : state) {
+        QTemporaryDir out;
+        std::vector<QStringList> commands;
+        for (int i = 0; i < count; ++i)
+            commands.push_back({convert, set.paths.at(i), QStringLiteral("-quality"), QStringLiteral("70"),
+                                QStringLiteral("-thumbnail"), QStringLiteral("320x240"),
+                                out.filePath(QStringLiteral("t%1.jpg").arg(i))});
+        if (!runBound(commands, cores))
+            state.SkipWithError("convert failed");
+    }
+    setCounters(state, count, cores);
+}
+
+BENCHMARK(BM_OurThumbnailer)
+    ->ArgNames({"w", "h", "pictures", "cores"})
+    ->Args({1600, 1200, 200, 1})
+    ->Args({1600, 1200, 200, 0})
+    ->Args({4000, 3000, 200, 1})
+    ->Args({4000, 3000, 200, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_Vipsthumbnail)
+    ->ArgNames({"w", "h", "pictures", "cores"})
+    ->Args({4000, 3000, 200, 1})
+    ->Args({4000, 3000, 200, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(BM_ImageMagickThumbnail)
+    ->ArgNames({"w", "h", "pictures", "cores"})
+    ->Args({4000, 3000, 200, 1})
+    ->Args({4000, 3000, 200, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+}  // namespace
