@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sched.h>
@@ -30,11 +31,6 @@ int usableCores()
 {
     cpu_set_t set;
     return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
-}
-
-int coresFor(const benchmark::State& state)
-{
-    return state.range(3) > 0 ? static_cast<int>(state.range(3)) : usableCores();
 }
 
 // A photo-like picture: smooth colour fields with fine grain, so the decoder has real work.
@@ -120,51 +116,73 @@ bool runBound(const std::vector<QStringList>& commands, int cores)
     return ok;
 }
 
-void setCounters(benchmark::State& state, int count, int cores)
+// The pictures and cores of one benchmark case; sets the counters when the case is done.
+class Round {
+public:
+    explicit Round(benchmark::State& state)
+        : state_(state),
+          count_(static_cast<int>(state.range(2))),
+          cores_(state.range(3) > 0 ? static_cast<int>(state.range(3)) : usableCores()),
+          set_(pictures(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), count_)) {}
+    ~Round()
+    {
+        state_.counters["pictures_per_s"] =
+            benchmark::Counter(double(count_) * state_.iterations(), benchmark::Counter::kIsRate);
+        state_.counters["cores"] = cores_;
+    }
+    int count() const { return count_; }
+    int cores() const { return cores_; }
+    const QStringList& paths() const { return set_.paths; }
+
+private:
+    benchmark::State& state_;
+    int count_, cores_;
+    const PictureSet& set_;
+};
+
+using CommandMaker = std::function<std::vector<QStringList>(const QString& outDir, const Round&)>;
+
+// Times an outside tool; skipped when it is not installed.
+void timeTool(benchmark::State& state, const QString& tool, const CommandMaker& commands)
 {
-    state.counters["pictures_per_s"] =
-        benchmark::Counter(double(count) * state.iterations(), benchmark::Counter::kIsRate);
-    state.counters["cores"] = cores;
+    if (tool.isEmpty()) {
+        state.SkipWithError("not installed");
+        return;
+    }
+    const Round round(state);
+    for (auto _ : state) {
+        QTemporaryDir out;
+        if (!runBound(commands(out.path() + QLatin1Char('/'), round), round.cores()))
+            state.SkipWithError("the tool failed");
+    }
 }
 
 void BM_OurThumbnailer(benchmark::State& state)
 {
-    const int count = static_cast<int>(state.range(2));
-    const int cores = coresFor(state);
-    const PictureSet& set = pictures(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), count);
+    const Round round(state);
     const thumbnailer::ThumbnailSpec spec{320, 240, 70, 0, false};
     for (auto _ : state) {
         QTemporaryDir out;
-        const auto summary = thumbnailer::MakeThumbnails(set.paths, out.path() + QLatin1Char('/'), spec, cores);
-        if (summary.made != count)
+        const auto summary =
+            thumbnailer::MakeThumbnails(round.paths(), out.path() + QLatin1Char('/'), spec, round.cores());
+        if (summary.made != round.count())
             state.SkipWithError("not every thumbnail was made");
     }
-    setCounters(state, count, cores);
 }
 
 void BM_Vipsthumbnail(benchmark::State& state)
 {
     const QString vips = QStandardPaths::findExecutable(QStringLiteral("vipsthumbnail"));
-    if (vips.isEmpty()) {
-        state.SkipWithError("vipsthumbnail is not installed");
-        return;
-    }
-    const int count = static_cast<int>(state.range(2));
-    const int cores = coresFor(state);
-    const PictureSet& set = pictures(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), count);
     qputenv("VIPS_CONCURRENCY", "1");  // one process per core instead
-    for (auto _ : state) {
-        QTemporaryDir out;
-        std::vector<QStringList> commands(static_cast<size_t>(cores));
-        for (int c = 0; c < cores; ++c)
-            commands[c] = {vips, QStringLiteral("--size=320x240"),
-                           QStringLiteral("--output=") + out.path() + QStringLiteral("/%s.jpg[Q=70]")};
-        for (int i = 0; i < count; ++i)
-            commands[static_cast<size_t>(i % cores)] << set.paths.at(i);
-        if (!runBound(commands, cores))
-            state.SkipWithError("vipsthumbnail failed");
-    }
-    setCounters(state, count, cores);
+    timeTool(state, vips, [&](const QString& out, const Round& round) {
+        std::vector<QStringList> commands(static_cast<size_t>(round.cores()));
+        for (QStringList& command : commands)
+            command = {vips, QStringLiteral("--size=320x240"),
+                       QStringLiteral("--output=") + out + QStringLiteral("%s.jpg[Q=70]")};
+        for (int i = 0; i < round.count(); ++i)
+            commands[static_cast<size_t>(i % round.cores())] << round.paths().at(i);
+        return commands;
+    });
 }
 
 void BM_ImageMagickThumbnail(benchmark::State& state)
@@ -173,25 +191,15 @@ void BM_ImageMagickThumbnail(benchmark::State& state)
     QString convert = QStandardPaths::findExecutable(QStringLiteral("convert-im6.q16"));
     if (convert.isEmpty())
         convert = QStandardPaths::findExecutable(QStringLiteral("magick"));
-    if (convert.isEmpty()) {
-        state.SkipWithError("ImageMagick is not installed");
-        return;
-    }
-    const int count = static_cast<int>(state.range(2));
-    const int cores = coresFor(state);
-    const PictureSet& set = pictures(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), count);
     qputenv("MAGICK_THREAD_LIMIT", "1");  // one process per core instead
-    for (auto _ : state) {
-        QTemporaryDir out;
+    timeTool(state, convert, [&](const QString& out, const Round& round) {
         std::vector<QStringList> commands;
-        for (int i = 0; i < count; ++i)
-            commands.push_back({convert, set.paths.at(i), QStringLiteral("-quality"), QStringLiteral("70"),
+        for (int i = 0; i < round.count(); ++i)
+            commands.push_back({convert, round.paths().at(i), QStringLiteral("-quality"), QStringLiteral("70"),
                                 QStringLiteral("-thumbnail"), QStringLiteral("320x240"),
-                                out.filePath(QStringLiteral("t%1.jpg").arg(i))});
-        if (!runBound(commands, cores))
-            state.SkipWithError("convert failed");
-    }
-    setCounters(state, count, cores);
+                                out + QStringLiteral("t%1.jpg").arg(i)});
+        return commands;
+    });
 }
 
 BENCHMARK(BM_OurThumbnailer)
