@@ -6,29 +6,15 @@
 
 namespace generator {
 namespace {
-// A Linux file name may hold characters that would end an attribute value or open a tag; names
-// legal on Windows never do, so their output is unchanged.
-QString attributeSafe(const QString& name)
-{
-    if (!name.contains(QLatin1Char('"')) && !name.contains(QLatin1Char('<'))
-        && !name.contains(QLatin1Char('>')))
-        return name;
-    QString safe = name;
-    safe.replace(QLatin1Char('"'), QLatin1String("&quot;"));
-    safe.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    safe.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    return safe;
-}
-
 QString link(const QString& target, const QString& text)
 {
-    return QStringLiteral("<a href=\"") + attributeSafe(target) + QStringLiteral("\">") + text
+    return QStringLiteral("<a href=\"") + AttributeText(target) + QStringLiteral("\">") + text
         + QStringLiteral("</a>");
 }
 
 QString openingTag(const QString& target)
 {
-    return QStringLiteral("<a href=\"") + attributeSafe(target) + QStringLiteral("\">");
+    return QStringLiteral("<a href=\"") + AttributeText(target) + QStringLiteral("\">");
 }
 
 // The neighbours of page p. "Next" and "last" are tested against the page count, "previous"
@@ -59,9 +45,9 @@ Neighbours neighboursOf(const PageContext& page)
 QString pictureValue(const PageContext& page)
 {
     const bool altIsFileName = page.Options.HiddenSwitches.radioPICalternative == 0;
-    const QString alt = altIsFileName ? attributeSafe(page.PictureName) : HtmlEncode(page.Options.Hidden.PicAltText);
+    const QString alt = altIsFileName ? AttributeText(page.PictureName) : HtmlEncode(page.Options.Hidden.PicAltText);
     const QString source = BackslashesToSlashes(page.Paths.PictureSubPath) + page.PictureName;
-    return QStringLiteral("<img SRC=\"") + attributeSafe(source) + QStringLiteral("\" ALT=\"") + alt + QStringLiteral("\" NOSAVE height=")
+    return QStringLiteral("<img SRC=\"") + AttributeText(source) + QStringLiteral("\" ALT=\"") + alt + QStringLiteral("\" NOSAVE height=")
         + QString::number(page.PictureHeight) + QStringLiteral(" width=")
         + QString::number(page.PictureWidth) + QStringLiteral(">");
 }
