@@ -2,7 +2,8 @@
 # Installs the Debian packages Galvora needs to build, test and run.
 set -euo pipefail
 packages=(build-essential cmake ninja-build qt6-base-dev libjpeg62-turbo-dev
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdg-utils)
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdg-utils
+          chromium)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
