@@ -1,8 +1,9 @@
 #include "platform/TextFiles.h"
 
+#include "platform/AtomicWrite.h"
+
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -101,17 +102,15 @@ std::optional<TextFile> readTextLines(const QString& path)
 
 bool writeTextLines(const QString& path, const QStringList& lines, TextEncoding encoding)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QString text;
     for (const QString& line : lines) {
-        QString text = line;
-        if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
-            text = splitLines(text + QLatin1Char('\n')).join(QLatin1String("\r\n"));
-        if (file.write(encodeText(text + QLatin1String("\r\n"), encoding)) < 0)
-            return false;  // QSaveFile discards the temporary file
+        if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
+            text += splitLines(line + QLatin1Char('\n')).join(QLatin1String("\r\n"));
+        else
+            text += line;
+        text += QLatin1String("\r\n");
     }
-    return file.commit();
+    return writeFileAtomically(path, encodeText(text, encoding));
 }
 
 }  // namespace platform
