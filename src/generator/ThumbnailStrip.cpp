@@ -1,8 +1,8 @@
 #include "generator/ThumbnailStrip.h"
 
 #include "generator/CommandSearch.h"
-#include "generator/JpegHeaderSize.h"
 #include "generator/PageHelpers.h"
+#include "generator/PictureHeader.h"
 
 namespace generator {
 
@@ -132,7 +132,8 @@ QSize ThumbnailStrip::thumbnailSize(const QString& path)
     const auto known = thumbnailSizes_.constFind(path);
     if (known != thumbnailSizes_.constEnd())
         return *known;
-    const QSize size = ReadJpegHeaderSize(path).value_or(QSize(kNotLoadedSize, kNotLoadedSize));
+    const auto read = ReadPictureDimensions(path);
+    const QSize size = read ? QSize(read->width, read->height) : QSize(kNotLoadedSize, kNotLoadedSize);
     thumbnailSizes_.insert(path, size);
     return size;
 }
