@@ -20,7 +20,7 @@ QString openingTag(const QString& target)
 // The neighbours of page p. "Next" and "last" are tested against the page count, "previous"
 // against the page saved before in this run, "first" against p = 0; nothing wraps around.
 struct Neighbours {
-    bool hasNext, hasPrevious, hasFirst, hasLast;
+    bool hasNext = false, hasPrevious = false, hasFirst = false, hasLast = false;
     QString next, previous, first, last;
 };
 
@@ -57,8 +57,10 @@ QString CommandValue(Command command, const PageContext& page)
 {
     const auto& texts = page.LinkTexts;
     const auto& nav = page.Options.Navigation;
-    const Neighbours n = neighboursOf(page);
     const QString empty;
+    // Only the link commands need the neighbours' names.
+    const bool linkCommand = (command >= NEXT && command <= LAST) || (command >= SN && command <= EL);
+    const Neighbours n = linkCommand ? neighboursOf(page) : Neighbours{};
     switch (command) {
     case PIC: return pictureValue(page);
     case FILENAME: return HtmlEncode(page.PictureName);
