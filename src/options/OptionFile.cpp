@@ -134,7 +134,7 @@ LoadResult readOptionFile(const QString& path, QLatin1String section, std::span<
         const KeyRule& rule = keys[i];
         const qsizetype lineIndex = qsizetype(i) + 1;
         const QString line = lineIndex < lines.size() ? lines.at(lineIndex) : QString();
-        if (rule.kind == ValueKind::Skipped || !line.startsWith(keyOf(rule) + QLatin1Char('=')))
+        if (!line.startsWith(keyOf(rule) + QLatin1Char('=')))
             continue;
         const QString value = line.mid(5);
         const ReadValue read = readValue(rule, value);
