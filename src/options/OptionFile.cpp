@@ -1,12 +1,12 @@
 #include "options/OptionFile.h"
 
+#include "platform/AtomicWrite.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 #include <cerrno>
@@ -155,19 +155,14 @@ WriteOutcome writeOptionFile(const QString& path, QLatin1String section,
     // Root may write any file, so "read-only" is the owner's write bit, as the user set it.
     if (platform::isReadOnlyFile(path))
         return WriteOutcome::NotCreated;
-    QSaveFile file(path);
-    // Unbuffered: a buffered write that fails only when flushed inside commit() is not reported
-    // by commit(), which would then put a cut file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    platform::AtomicWriter file(path);
+    if (!file.isOpen())
         return WriteOutcome::NotCreated;
     QByteArray bytes = QByteArray(section.data(), section.size()) + "\r\n";
     for (const KeyRule& rule : keys)
         bytes += rule.key + QByteArray("=") + withoutLineBreakers(rule.value(records)).toUtf8() + "\r\n";
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();  // the temporary file goes; the old file stays as it was
-        return WriteOutcome::Failed;
-    }
-    return file.commit() ? WriteOutcome::Written : WriteOutcome::Failed;
+    // A failure discards the new bytes; the old file stays as it was.
+    return file.write(bytes) && file.commit() ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 
 std::optional<int> parseOptionNumber(const QString& text)

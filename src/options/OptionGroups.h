@@ -65,11 +65,11 @@ struct THiddenCommandSwitches {
 
 // $NAVIGATE$, $APAGE$, $NPAGE$, $PPAGE$.
 struct TNavigationOptions {
-    QString FirstLinkText = QStringLiteral("|<");     // nav_edit_first
-    QString PreviousLinkText = QStringLiteral("<<");  // nav_edit_prev
-    QString NextLinkText = QStringLiteral(">>");      // nav_edit_next
-    QString LastLinkText = QStringLiteral(">|");      // nav_edit_last
-    QString LinkSeparator = QStringLiteral("-|-");    // nav_edit_linkseparator
+    QString FirstLinkText = QStringLiteral("|<");      // nav_edit_first
+    QString PreviousLinkText = QStringLiteral("<<");   // nav_edit_prev
+    QString NextLinkText = QStringLiteral(">>");       // nav_edit_next
+    QString LastLinkText = QStringLiteral(">|");       // nav_edit_last
+    QString LinkSeparator = QStringLiteral("-|-");     // nav_edit_linkseparator
     int LinkCount = 14;             // 1..15
     int CurrentPageFontIndex = 6;   // item of "8", "10", "12", "14", "18", "24", "36"; -1 none
     bool UseFirstLink = true;

@@ -186,3 +186,14 @@ TEST(ThumbnailerOptionsFile, SavingSetsTheThumbnailPathOnlyWhenTheFileCouldBeCre
     EXPECT_EQ(paths.ThumbnailSubDir, QStringLiteral("small/"));
     EXPECT_TRUE(tree.read("thumbnailer/ztoptions.cfg").contains("\r\nDDIR=small/\r\n"));
 }
+
+TEST(ThumbnailerOptionsFile, TellsTheThumbnailerWhereThePagesAndPicturesAre)
+{
+    testsupport::TempTree tree;
+    generator::DestinationPaths paths =
+        generator::ComputeDestinationPaths(QStringLiteral("/data/Pics/Holiday/2004"), 3, QStringLiteral("thumbnails"));
+    ASSERT_EQ(options::saveThumbnailerOptionsFile(tree.path("ztoptions.cfg"), TThumbnailerOptions(), paths),
+              options::WriteOutcome::Written);
+    EXPECT_TRUE(tree.read("ztoptions.cfg").startsWith(
+        "[ZEMBAQPXTHUMBNAILER]\r\nSDIR=/data/Pics/\r\nPDIR=Holiday/2004\r\nDDIR=thumbnails/\r\nWIDT="));
+}
