@@ -1,7 +1,7 @@
 #include "generator/GalleryRun.h"
 
 #include "generator/CommandSearch.h"
-#include "generator/CommandValues.h"
+#include "generator/PageReplacement.h"
 #include "generator/PageHelpers.h"
 #include "generator/PictureHeader.h"
 #include "generator/RunMessages.h"
@@ -15,63 +15,6 @@
 namespace generator {
 namespace {
 using platform::MessageBox;
-
-// The order in which a page's commands are replaced. Text an earlier row inserted is searched
-// by every later row, so a page title "$count$ of $total$" gets the page's numbers.
-enum class When { CountAboveZero, Always, HiddenSwitch, Slots };
-struct ReplacementRow {
-    When when;
-    Command command;     // for template commands
-    int hidden = -1;     // index in kHiddenTemplateCommands for hidden commands
-};
-
-constexpr ReplacementRow kReplacementOrder[] = {
-    {When::CountAboveZero, PIC},
-    {When::HiddenSwitch, PIC, 0},  // <!--comment-->
-    {When::HiddenSwitch, PIC, 3},  // <!--title-->
-    {When::HiddenSwitch, PIC, 2},  // <!--metakeywords-->
-    {When::HiddenSwitch, PIC, 1},  // <!--metaauthor-->
-    {When::Slots, TPIC},
-    {When::CountAboveZero, NAVIGATE},
-    {When::Always, FREETEXT},
-    {When::CountAboveZero, PREVIOUS},
-    {When::CountAboveZero, NEXT},
-    {When::CountAboveZero, SN},
-    {When::CountAboveZero, EN},
-    {When::CountAboveZero, SP},
-    {When::CountAboveZero, EP},
-    {When::CountAboveZero, SF},
-    {When::CountAboveZero, EF},
-    {When::CountAboveZero, SL},
-    {When::CountAboveZero, EL},
-    {When::CountAboveZero, FILESIZE},
-    {When::CountAboveZero, FILENAME},
-    {When::CountAboveZero, FILENAMEWEU},
-    {When::CountAboveZero, FILENAMEWED},
-    {When::CountAboveZero, FILENAMEWE},
-    {When::CountAboveZero, DIMENSION},
-    {When::Always, COUNT},
-    {When::Always, TOTAL},
-    {When::CountAboveZero, FIRST},
-    {When::CountAboveZero, LAST},
-    {When::CountAboveZero, APAGE},
-    {When::CountAboveZero, NPAGE},
-    {When::CountAboveZero, PPAGE},
-    {When::Always, TIME},
-    {When::Always, DATEENG},
-    {When::Always, DATEGER},
-};
-
-bool hiddenSwitchOn(const options::THiddenCommandSwitches& switches, int hidden)
-{
-    switch (hidden) {
-    case 0: return switches.usecommentcommand;
-    case 1: return switches.useauthorcommand;
-    case 2: return switches.usekeywordscommand;
-    case 3: return switches.usepagecommand;
-    default: return false;
-    }
-}
 
 // A page name must stay a file name inside the pages directory.
 bool isUsablePageName(const QString& name)
@@ -360,7 +303,7 @@ bool GalleryRun::makePage(qint64 p)
 
     // Only the template's own thumbnail slots are filled, never one a picture name brings in.
     strip_.markTemplateSlots(state_.buffer, state_.engine);
-    replaceCommands(page);
+    ReplaceCommands(state_.engine, strip_, page);
 
     const QString fileName = state_.PageList.value(p);
     const QString path = Paths.PagesDir + fileName;
@@ -378,32 +321,6 @@ bool GalleryRun::makePage(qint64 p)
     ++state_.PagesThisInterval;
     pagePump_.now();
     return true;
-}
-
-void GalleryRun::replaceCommands(PageContext& page)
-{
-    TemplateEngine& engine = state_.engine;
-    for (const ReplacementRow& row : kReplacementOrder) {
-        if (row.command >= engine.commandCount())
-            continue;  // the program does not know this command
-        switch (row.when) {
-        case When::CountAboveZero:
-            if (engine.count(row.command) > 0)
-                engine.ReplaceInEditor(commandKey(row.command), CommandValue(row.command, page));
-            break;
-        case When::Always:
-            engine.ReplaceInEditor(commandKey(row.command), CommandValue(row.command, page));
-            break;
-        case When::HiddenSwitch:
-            if (hiddenSwitchOn(page.Options.HiddenSwitches, row.hidden))
-                engine.ReplaceInEditor(QString::fromLatin1(kHiddenTemplateCommands[static_cast<size_t>(row.hidden)]),
-                                       HiddenCommandValue(row.hidden, page));
-            break;
-        case When::Slots:
-            strip_.fillPage(engine, page);
-            break;
-        }
-    }
 }
 
 void GalleryRun::finish(End end)

@@ -38,7 +38,6 @@ private:
     PagePlan makeRunPlan(const PageNaming& naming);
     bool planIsSafe(const PagePlan& plan, const QString& templateFile, const PageNaming& naming);
     bool makePage(qint64 p);
-    void replaceCommands(PageContext& page);
     void finish(End end);
 
     GeneratorState& state_;
