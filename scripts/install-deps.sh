@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Galvora needs to build, test and run.
+# Installs the Debian packages Galvora needs to build and run; with --tests also what the tests
+# need beyond that (a browser to open generated pages in).
 set -euo pipefail
 packages=(build-essential cmake ninja-build qt6-base-dev libjpeg62-turbo-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdg-utils)
+[ "${1:-}" = "--tests" ] && packages+=(chromium)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

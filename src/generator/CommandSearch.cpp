@@ -17,9 +17,17 @@ qsizetype FindCommand(const QString& line, const QString& key, qsizetype from)
     const char16_t* text = reinterpret_cast<const char16_t*>(line.constData());
     const char16_t* pattern = reinterpret_cast<const char16_t*>(key.constData());
     const char16_t first = foldAscii(pattern[0]);
+    // Commands begin with "$" or "<": such a first character is found by the fast plain search.
+    const bool firstIsLetter = first >= u'A' && first <= u'Z';
+    const QStringView view(line);
     for (qsizetype i = from; i + keyLength <= lineLength; ++i) {
-        if (foldAscii(text[i]) != first)
+        if (!firstIsLetter) {
+            i = view.indexOf(QChar(first), i);
+            if (i < 0 || i + keyLength > lineLength)
+                return -1;
+        } else if (foldAscii(text[i]) != first) {
             continue;
+        }
         qsizetype k = 1;
         while (k < keyLength && foldAscii(text[i + k]) == foldAscii(pattern[k]))
             ++k;

@@ -15,7 +15,8 @@ void EventPump::step()
         hook_();
         return;
     }
-    if (sinceLast_.elapsed() >= intervalMs_)
+    // Reading the clock costs more than a step of the loops that call this: look every 64 steps.
+    if ((++steps_ & 63) == 0 && sinceLast_.elapsed() >= intervalMs_)
         now();
 }
 

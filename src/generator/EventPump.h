@@ -24,6 +24,7 @@ private:
     Input input_;
     int intervalMs_;
     QElapsedTimer sinceLast_;
+    quint32 steps_ = 0;
     std::function<void()> hook_;
 };
 

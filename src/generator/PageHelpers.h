@@ -1,29 +1,47 @@
 #pragma once
-// Small text and picture helpers of the page contents.
+// Small text and picture helpers of the page contents. Pure functions apart from the clock read
+// of the dates and the file reads of FileSizeText and ReadJpegSize; none of them fails loudly:
+// a file that cannot be read counts as 0 bytes or 0 x 0 pixels.
 #include <QString>
 
 namespace generator {
 
 // Replaces the eleven characters of the encoding table (ä ö ü Ä Ö Ü ß < > & ") by entities.
+// Works on characters, never on UTF-8 bytes. Not idempotent: "&amp;" becomes "&amp;amp;".
 QString HtmlEncode(const QString& text);
 
-// Today's date for $DATEENG$ and $DATEGER$ (from the platform clock).
+// A name or option text that goes unencoded into an attribute value: only '"', '<' and '>'
+// become entities, so a file name cannot end the attribute or the tag. Every name a Windows
+// file system allows passes unchanged.
+QString AttributeText(const QString& text);
+
+// Today's date as "dd.MM.yy" from the platform clock: the short date text the date commands
+// cut their pieces from.
+QString ShortDateText();
+
+// Characters 4-5 "/" 1-2 "/" 7-8 (English) or 1-2 "/" 4-5 "/" 7-8 (German) of a short date
+// text; positions beyond its end contribute nothing. Without an argument: today's date.
+QString DateEnglish(const QString& shortDateText);
+QString DateGerman(const QString& shortDateText);
 QString DateEnglish();
 QString DateGerman();
 
-// The file name without directory and extension; mode 0 as is, 1 upper case, 2 lower case.
+// The file name without directory (cut at the last "/" or ":") and extension; mode 0 as is,
+// 1 ASCII upper case, 2 ASCII lower case. Umlauts never change case.
 QString NameWithoutExtension(const QString& fileName, int mode);
 
-// The text after the last separator.
+// The text after the last "/".
 QString LastPathPart(const QString& path);
 
-// The file's size in kilobytes, rounded up, followed by " kb".
+// Size of exactly this file in kilobytes, rounded up, followed by " kb"; a missing file is 0.
 QString FileSizeText(const QString& path);
 
 // Every backslash replaced by "/".
 QString BackslashesToSlashes(const QString& text);
 
-// Width and height from the JPEG's frame header, or false (and 0, 0).
+// Width and height from the JPEG's baseline or extended frame header, found by a marker scan
+// of our own. False (and 0, 0) for anything else: missing file, no JPEG, progressive or
+// lossless frame, or a file cut before the frame header's size was read whole.
 bool ReadJpegSize(const QString& path, quint16& width, quint16& height);
 
 // Pair 1 the fitted size, pair 2 the size the caller uses after its own clamping.
@@ -32,7 +50,12 @@ struct VisiblePictureSize {
     bool operator==(const VisiblePictureSize&) const = default;
 };
 
-// The fit-to-box rule for a picture of the given size in a box of the given size.
+// Picture size of a page whose picture cannot be loaded.
+inline constexpr int kNotLoadedSize = 10;
+
+// The fit-to-box rule: start at the box width and narrow it by half pixels until the height
+// fits, then round halves to even. Both pairs hold the result. A picture without a width or
+// height (not loaded) gives 10 x 10.
 VisiblePictureSize ComputeVisiblePictureSize(int pictureWidth, int pictureHeight,
                                              int boxWidth, int boxHeight);
 

@@ -65,13 +65,13 @@ struct THiddenCommandSwitches {
 
 // $NAVIGATE$, $APAGE$, $NPAGE$, $PPAGE$.
 struct TNavigationOptions {
-    QString FirstLinkText = QStringLiteral("First");
-    QString PreviousLinkText = QStringLiteral("Previous");
-    QString NextLinkText = QStringLiteral("Next");
-    QString LastLinkText = QStringLiteral("Last");
-    QString LinkSeparator = QStringLiteral(" | ");
+    QString FirstLinkText = QStringLiteral("|<");      // nav_edit_first
+    QString PreviousLinkText = QStringLiteral("<<");   // nav_edit_prev
+    QString NextLinkText = QStringLiteral(">>");       // nav_edit_next
+    QString LastLinkText = QStringLiteral(">|");       // nav_edit_last
+    QString LinkSeparator = QStringLiteral("-|-");     // nav_edit_linkseparator
     int LinkCount = 14;             // 1..15
-    int CurrentPageFontIndex = 6;   // item of "8", "10", "12", "14", "18", "24", "36"
+    int CurrentPageFontIndex = 6;   // item of "8", "10", "12", "14", "18", "24", "36"; -1 none
     bool UseFirstLink = true;
     bool UsePreviousLink = true;
     bool UseNextLink = true;
@@ -91,7 +91,7 @@ struct TThumbnailerOptions {
     int ThumbnailWidth = 40;    // 1..320
     int ThumbnailHeight = 30;   // 1..240
     int Compression = 70;       // JPEG quality 1..100
-    quint32 BackgroundColor = 0;  // COLORREF: red in the lowest byte
+    quint32 BackgroundColor = 0;  // COLORREF: red in the lowest byte; stored as signed 32 bits
     bool Greyscale = false;
     bool operator==(const TThumbnailerOptions&) const = default;
 };

@@ -1,35 +1,30 @@
 #include "platform/Files.h"
 
+#include "platform/AtomicWrite.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace platform {
 
 bool CopyFile(const QString& source, const QString& destination, bool failIfExists)
 {
-    QFileInfo target(destination);
-    if (failIfExists && target.exists())
+    if (failIfExists && QFileInfo::exists(destination))
         return false;
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly))
+    AtomicWriter out(destination);
+    if (!out.isOpen())
         return false;
-    char chunk[1 << 16];
     for (;;) {
-        const qint64 got = in.read(chunk, sizeof chunk);
-        if (got < 0) {
-            out.cancelWriting();
-            return false;
-        }
-        if (got == 0)
+        const QByteArray chunk = in.read(1 << 16);
+        if (in.error() != QFileDevice::NoError)
+            return false;  // the writer discards its temporary file
+        if (chunk.isEmpty())
             break;
-        if (out.write(chunk, got) != got) {
-            out.cancelWriting();
+        if (!out.write(chunk))
             return false;
-        }
     }
     return out.commit();
 }

@@ -1,8 +1,9 @@
 #include "platform/TextFiles.h"
 
+#include "platform/AtomicWrite.h"
+
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -68,21 +69,20 @@ QByteArray encodeText(const QString& text, TextEncoding encoding)
 QStringList splitLines(const QString& text)
 {
     QStringList lines;
-    QString current;
     const qsizetype n = text.size();
+    const QChar* data = text.constData();
+    qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lines.append(current);
-            current.clear();
-            if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-        } else {
-            current.append(c);
-        }
+        const QChar c = data[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < n && data[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
     }
-    if (!current.isEmpty())
-        lines.append(current);
+    if (start < n)
+        lines.append(text.mid(start));
     return lines;
 }
 
@@ -101,17 +101,15 @@ std::optional<TextFile> readTextLines(const QString& path)
 
 bool writeTextLines(const QString& path, const QStringList& lines, TextEncoding encoding)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QString text;
     for (const QString& line : lines) {
-        QString text = line;
-        if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
-            text = splitLines(text + QLatin1Char('\n')).join(QLatin1String("\r\n"));
-        if (file.write(encodeText(text + QLatin1String("\r\n"), encoding)) < 0)
-            return false;  // QSaveFile discards the temporary file
+        if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
+            text += splitLines(line + QLatin1Char('\n')).join(QLatin1String("\r\n"));
+        else
+            text += line;
+        text += QLatin1String("\r\n");
     }
-    return file.commit();
+    return writeFileAtomically(path, encodeText(text, encoding));
 }
 
 }  // namespace platform

@@ -28,7 +28,7 @@ struct TextFile {
 // The lines of a text file; nullopt when it cannot be opened or read.
 std::optional<TextFile> readTextLines(const QString& path);
 
-// Writes every line followed by CR LF (the last one too), all or nothing. A line break inside a
+// Writes every line followed by CR LF (the last one too), all or nothing (AtomicWrite.h). A line break inside a
 // line is written as CR LF as well. False when the file could not be written completely.
 bool writeTextLines(const QString& path, const QStringList& lines,
                     TextEncoding encoding = TextEncoding::Utf8);

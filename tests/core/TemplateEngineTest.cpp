@@ -6,10 +6,205 @@
 
 using namespace generator;
 
+namespace {
+struct EngineFixture : ::testing::Test {
+    TemplateBuffer buffer;
+    TemplateEngine engine{buffer};
+    testsupport::TempTree tree;
+
+    qint32 scanLines(const QStringList& lines, const QString& name = QStringLiteral("t.html"))
+    {
+        return engine.ScanTemplate(tree.writeLines(name, lines));
+    }
+};
+}  // namespace
+
 TEST(CommandSearch, FoldsOnlyAsciiLetters)
 {
-    EXPECT_EQ(FindCommand(QStringLiteral("x $pic$"), QStringLiteral("$PIC$")), 2);
-    EXPECT_EQ(FindCommand(QStringLiteral("Ä"), QStringLiteral("ä")), -1);
-    EXPECT_EQ(FindCommand(QStringLiteral("$\u017FN$"), QStringLiteral("$SN$")), -1);
-    EXPECT_EQ(FindCommand(QStringLiteral("abc"), QString()), -1);
+    struct Case { const char* line; const char* key; qsizetype expected; };
+    const Case cases[] = {
+        {"x $pic$", "$PIC$", 2},
+        {"$Pic$", "$PIC$", 0},
+        {"\u00C4", "\u00E4", -1},          // umlauts match only themselves
+        {"$\u017FN$", "$SN$", -1},         // the long s is no "S"
+        {"\u212A", "k", -1},               // nor the Kelvin sign a "K"
+        {"$FILENAMEWE$", "$FILENAME$", -1},
+        {"$TPIC$", "$PIC$", -1},
+        {"abc", "", -1},
+        {"", "$PIC$", -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FindCommand(QString::fromUtf8(c.line), QString::fromUtf8(c.key)), c.expected)
+            << c.line << " / " << c.key;
+}
+
+TEST(CommandSearch, PadsToTwelveAndNeverCuts)
+{
+    EXPECT_EQ(PadRight12(QStringLiteral("$PIC$")), QStringLiteral("$PIC$       "));
+    EXPECT_EQ(PadRight12(QStringLiteral("$NAVIGATE$")), QStringLiteral("$NAVIGATE$  "));
+    EXPECT_EQ(PadRight12(QStringLiteral("$FILENAMEWEU$")), QStringLiteral("$FILENAMEWEU$"));
+}
+
+TEST_F(EngineFixture, ScanCountsEachCommandOnceAndDoesNotFindShorterKeysInsideLonger)
+{
+    EXPECT_EQ(scanLines({"$pic$ $Pic$", "$FILENAMEWE$ $TPIC$", "$SN$EN$", ""}), 5);
+    EXPECT_EQ(engine.count(PIC), 2);
+    EXPECT_EQ(engine.count(FILENAME), 0);
+    EXPECT_EQ(engine.count(FILENAMEWE), 1);
+    EXPECT_EQ(engine.count(TPIC), 1);
+    EXPECT_EQ(engine.count(SN), 1);  // the two share their middle dollar sign
+    EXPECT_EQ(engine.count(EN), 0);
+    // The marks stay in the buffer until the next load.
+    EXPECT_EQ(buffer.line(0), QStringLiteral("- -"));
+}
+
+TEST_F(EngineFixture, ProtocolListsFoundCommandsInListOrderAndTheHiddenOnes)
+{
+    EXPECT_EQ(scanLines({"<html><!--TITLE-->$TOTAL$ $PIC$ $pic$ $COUNT$ of</html>"}), 4);
+    const QStringList expected = {
+        "Found commands in t.html",
+        "Command $PIC$        found 2time(s)",
+        "Command $COUNT$      found 1time(s)",
+        "Command $TOTAL$      found 1time(s)",
+        "Total found commands: 4",
+        "Total found \"hidden\" commands",
+        "Not found: <!--comment-->",
+        "Not found: <!--metaauthor-->",
+        "Not found: <!--metakeywords-->",
+        "Found: <!--title-->",
+    };
+    EXPECT_EQ(engine.protocol(), expected);
+    EXPECT_EQ(engine.hiddenFound(), (std::array<bool, 4>{false, false, false, true}));
+}
+
+TEST_F(EngineFixture, TemplateOfEmptyLinesCountsNothing)
+{
+    EXPECT_EQ(scanLines({"", "", ""}), 0);
+    EXPECT_EQ(engine.protocol().size(), 7);
+    EXPECT_EQ(engine.protocol().at(1), QStringLiteral("Total found commands: 0"));
+    EXPECT_EQ(engine.hiddenFound(), (std::array<bool, 4>{}));
+}
+
+TEST_F(EngineFixture, UnreadableTemplateIsCountedAsEmptyNotAsTheOldText)
+{
+    ASSERT_EQ(scanLines({"$PIC$"}), 1);
+    EXPECT_EQ(engine.ScanTemplate(tree.path("missing.html")), 0);
+    EXPECT_EQ(engine.count(PIC), 0);
+    EXPECT_EQ(buffer.lineCount(), 0);
+}
+
+TEST_F(EngineFixture, VersionTwoScanKnowsOnlyItsCommands)
+{
+    TemplateBuffer small;
+    TemplateEngine v2(small, kVersion2CommandCount);
+    EXPECT_EQ(v2.ScanTemplate(tree.writeLines("v2.html", {"$PIC$ $TPIC$ $NAVIGATE$"})), 1);
+    EXPECT_EQ(v2.count(TPIC), 0);
+}
+
+TEST_F(EngineFixture, ReplacementReplacesEveryOccurrenceInEveryLine)
+{
+    buffer.setLines({"$COUNT$ of $count$", "none", "", "x$COUNT$"});
+    EXPECT_FALSE(engine.ReplaceInEditor(QStringLiteral("$COUNT$"), QStringLiteral("2")));
+    EXPECT_EQ(buffer.lines(), (QStringList{"2 of 2", "none", "", "x2"}));
+}
+
+TEST_F(EngineFixture, ValueHoldingItsOwnKeyIsNotReplacedAgain)
+{
+    struct Case { const char* key; const char* value; const char* line; const char* expected; };
+    const Case cases[] = {
+        {"<!--comment-->", "<!--comment-->", "a<!--comment-->b", "a<!--comment-->b"},
+        {"$FILENAME$", "$FILENAME$.jpg", "$FILENAME$", "$FILENAME$.jpg"},
+        {"$PIC$", "<img SRC=\"x$PIC$.jpg\">", "$PIC$ $pic$", "<img SRC=\"x$PIC$.jpg\"> <img SRC=\"x$PIC$.jpg\">"},
+    };
+    for (const auto& c : cases) {
+        buffer.setLines({QString::fromUtf8(c.line)});
+        engine.ReplaceInEditor(QString::fromUtf8(c.key), QString::fromUtf8(c.value));
+        EXPECT_EQ(buffer.line(0), QString::fromUtf8(c.expected)) << c.key;
+    }
+}
+
+TEST_F(EngineFixture, SlotKeyFillsOneSlotPerCallInBufferOrder)
+{
+    buffer.setLines({"A$TPIC$B$tpic$C", "$TPIC$"});
+    const QString slot = QStringLiteral("$tpic$");
+    EXPECT_TRUE(engine.ReplaceInEditor(slot, QStringLiteral("1")));
+    EXPECT_EQ(buffer.line(0), QStringLiteral("A1B$tpic$C"));
+    EXPECT_TRUE(engine.ReplaceInEditor(slot, QStringLiteral("2")));
+    EXPECT_EQ(buffer.line(0), QStringLiteral("A1B2C"));
+    EXPECT_TRUE(engine.ReplaceInEditor(slot, QStringLiteral("3")));
+    EXPECT_EQ(buffer.line(1), QStringLiteral("3"));
+    EXPECT_FALSE(engine.ReplaceInEditor(slot, QStringLiteral("4")));
+    EXPECT_EQ(buffer.lines(), (QStringList{"A1B2C", "3"}));
+}
+
+TEST_F(EngineFixture, SlotValueHoldingTheSlotKeyCreatesNoNewSlot)
+{
+    buffer.setLines({"$TPIC$ $TPIC$"});
+    const QString value = QStringLiteral("<a href=\"a$TPIC$.jpg\">");
+    int filled = 0;
+    while (engine.ReplaceInEditor(QStringLiteral("$tpic$"), value) && filled < 10)
+        ++filled;
+    EXPECT_EQ(filled, 2);
+    EXPECT_EQ(buffer.line(0), value + QLatin1Char(' ') + value);
+}
+
+TEST_F(EngineFixture, UpperCaseSlotKeyFillsEverySlotAtOnce)
+{
+    buffer.setLines({"A$TPIC$B$tpic$C", "$TPIC$"});
+    EXPECT_FALSE(engine.ReplaceInEditor(QStringLiteral("$TPIC$"), QStringLiteral("x")));
+    EXPECT_EQ(buffer.lines(), (QStringList{"AxBxC", "x"}));
+}
+
+TEST_F(EngineFixture, SlotSearchStartsAfreshOnANewText)
+{
+    buffer.setLines({"$TPIC$ $TPIC$"});
+    EXPECT_TRUE(engine.ReplaceInEditor(QStringLiteral("$tpic$"), QStringLiteral("1")));
+    buffer.setLines({"$TPIC$"});
+    EXPECT_TRUE(engine.ReplaceInEditor(QStringLiteral("$tpic$"), QStringLiteral("2")));
+    EXPECT_EQ(buffer.line(0), QStringLiteral("2"));
+}
+
+TEST_F(EngineFixture, NestedReplacementAndEmptyBufferLeaveTheBufferAlone)
+{
+    EXPECT_FALSE(engine.ReplaceInEditor(QStringLiteral("$tpic$"), QStringLiteral("1")));
+
+    buffer.setLines({"$COUNT$", "$COUNT$"});
+    bool nestedRan = false;
+    engine.pump().setHook([&] {
+        if (nestedRan)
+            return;
+        nestedRan = true;
+        engine.ReplaceInEditor(QStringLiteral("$COUNT$"), QStringLiteral("nested"));
+    });
+    engine.ReplaceInEditor(QStringLiteral("$COUNT$"), QStringLiteral("1"));
+    EXPECT_TRUE(nestedRan);
+    EXPECT_EQ(buffer.lines(), (QStringList{"1", "1"}));
+}
+
+TEST_F(EngineFixture, NestedScanIsRefusedAndBufferReplacedMidReplacementIsNotOverrun)
+{
+    const QString first = tree.writeLines("a.html", {"$PIC$", "$PIC$", "$PIC$"});
+    const QString second = tree.writeLines("b.html", {"$COUNT$"});
+    qint32 nested = 0;
+    bool once = false;
+    engine.pump().setHook([&] {
+        if (!once) {
+            once = true;
+            nested = engine.ScanTemplate(second);
+        }
+    });
+    EXPECT_EQ(engine.ScanTemplate(first), 3);
+    EXPECT_EQ(nested, -1);
+
+    // A shorter text loaded while a replacement runs ends that replacement, nothing else.
+    buffer.setLines({"$COUNT$", "$COUNT$", "$COUNT$"});
+    once = false;
+    engine.pump().setHook([&] {
+        if (!once) {
+            once = true;
+            buffer.setLines({"x"});
+        }
+    });
+    engine.ReplaceInEditor(QStringLiteral("$COUNT$"), QStringLiteral("1"));
+    EXPECT_EQ(buffer.lines(), QStringList{"x"});
 }

@@ -1,3 +1,5 @@
+#include "platform/AtomicWrite.h"
+#include "platform/Files.h"
 #include "platform/TextFiles.h"
 #include "support/TempTree.h"
 
@@ -37,4 +39,34 @@ TEST(TextFiles, LinesSplitAtEveryKindOfBreakWithoutATrailingEmptyLine)
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::splitLines(QString::fromUtf8(c.text)), c.lines) << c.text;
+}
+
+TEST(AtomicWrite, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile)
+{
+    testsupport::TempTree tree;
+    const QString path = tree.write("page.html", "old");
+    {
+        platform::AtomicWriter writer(path);
+        ASSERT_TRUE(writer.write("new text"));
+        // never committed: as if the program failed half-way
+    }
+    EXPECT_EQ(tree.read("page.html"), QByteArray("old"));
+    EXPECT_EQ(tree.files(), QStringList{"page.html"});
+
+    EXPECT_TRUE(platform::writeFileAtomically(path, "new"));
+    EXPECT_EQ(tree.read("page.html"), QByteArray("new"));
+    EXPECT_FALSE(platform::writeFileAtomically(tree.path("no/such/dir/page.html"), "x"));
+}
+
+TEST(Files, CopyReplacesUnlessToldNotToAndNeverLeavesAPartialCopy)
+{
+    testsupport::TempTree tree;
+    const QString source = tree.write("a.css", "body{}");
+    const QString target = tree.write("out/a.css", "old");
+    EXPECT_FALSE(platform::CopyFile(source, target, true));
+    EXPECT_EQ(tree.read("out/a.css"), QByteArray("old"));
+    EXPECT_TRUE(platform::CopyFile(source, target, false));
+    EXPECT_EQ(tree.read("out/a.css"), QByteArray("body{}"));
+    EXPECT_FALSE(platform::CopyFile(tree.path("missing.css"), tree.path("out/b.css"), false));
+    EXPECT_EQ(tree.files("out"), QStringList{"a.css"});
 }

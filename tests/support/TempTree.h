@@ -1,5 +1,7 @@
 #pragma once
 // A temporary directory tree for one test, removed afterwards, with helpers to write files.
+#include "support/QtPrinters.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

@@ -1,0 +1,67 @@
+#pragma once
+// The gallery run: what a click on the main window's Create/Stop button does. While the button
+// reads "Create" a click checks the inputs, rescans the template, hands the pictures to the
+// sorting-list window, has thumbnails made, and writes one page per step of the page loop; while
+// it reads "Stop" a click aborts. Owned by the main window together with the generator state;
+// it asks the window side for everything a window does (GalleryHost). Failures reach the user
+// as message boxes; no stop of a run leaves a half-written page behind.
+#include "generator/EventPump.h"
+#include "generator/GalleryHost.h"
+#include "generator/GeneratorState.h"
+#include "generator/PageContext.h"
+#include "generator/ThumbnailStrip.h"
+
+namespace generator {
+
+// Modal results of the windows: OK, Close or Proceed, and Cancel.
+inline constexpr int kModalOk = 1;
+inline constexpr int kModalCancel = 2;
+
+class GalleryRun {
+public:
+    GalleryRun(GeneratorState& state, GalleryHost& host);
+
+    // The button's click handler.
+    void Button3Click();
+
+    // Pending events after each page go through this pump (a Stop click arrives there).
+    EventPump& pagePump() { return pagePump_; }
+
+private:
+    enum class End { Normal, Abort, Common };
+
+    void Abort();
+    void prepareAndRun();
+    bool checksBeforeLock(const options::GalleryOptions& options, const QString& templateFile);
+    bool checksAfterRescan(qint32 commandsFound, const QStringList& sortingLists);
+    bool refuseAfterLock(const QString& text);
+    PagePlan makeRunPlan(const PageNaming& naming);
+    bool planIsSafe(const PagePlan& plan, const QString& templateFile, const PageNaming& naming);
+    bool makePage(qint64 p);
+    void finish(End end);
+
+    GeneratorState& state_;
+    GalleryHost& host_;
+    EventPump pagePump_{EventPump::Input::Included};
+    ThumbnailStrip strip_;
+
+    // Values of one run.
+    qint64 FirstPageNumber = 1;
+    QString PictureDir;
+    qint64 PageCount = 0;
+    qint64 LastPictureIndex = -1;
+    QString PreviousPageName;
+    options::TCommandOptions LinkTexts;
+    DestinationPaths Paths;
+    QStringList NeededFiles;
+    PageNaming Naming;
+    qint64 PagesWritten = 0;
+};
+
+// The page-name controls as the page plan reads them.
+PageNaming pageNamingOf(const options::GalleryOptions& options);
+
+// The time texts of the run's panels and of $TIME$.
+QString currentTimeText();
+
+}  // namespace generator

@@ -1,0 +1,221 @@
+#include "generator/PageHelpers.h"
+
+#include "platform/Clock.h"
+#include "platform/Files.h"
+
+#include <QFile>
+#include <cmath>
+#include <optional>
+
+namespace generator {
+
+QString HtmlEncode(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 4);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case 0x00E4: out += QLatin1String("&auml;"); break;
+        case 0x00F6: out += QLatin1String("&ouml;"); break;
+        case 0x00FC: out += QLatin1String("&uuml;"); break;
+        case 0x00DF: out += QLatin1String("&szlig;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '&': out += QLatin1String("&amp;"); break;
+        case 0x00C4: out += QLatin1String("&Auml;"); break;
+        case 0x00D6: out += QLatin1String("&Ouml;"); break;
+        case 0x00DC: out += QLatin1String("&Uuml;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString AttributeText(const QString& text)
+{
+    // The common case (every Windows-legal name) is returned as it is, without a copy.
+    if (!text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('<'))
+        && !text.contains(QLatin1Char('>')))
+        return text;
+    QString out;
+    out.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"'))
+            out += QLatin1String("&quot;");
+        else if (c == QLatin1Char('<'))
+            out += QLatin1String("&lt;");
+        else if (c == QLatin1Char('>'))
+            out += QLatin1String("&gt;");
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString ShortDateText()
+{
+    return platform::currentDateTime().date().toString(QStringLiteral("dd.MM.yy"));
+}
+
+namespace {
+
+// Characters at the 1-based positions `first` and first + 1; missing ones contribute nothing.
+QString DatePiece(const QString& text, qsizetype first)
+{
+    return text.mid(first - 1, 2);
+}
+
+}  // namespace
+
+QString DateEnglish(const QString& shortDateText)
+{
+    return DatePiece(shortDateText, 4) + QLatin1Char('/') + DatePiece(shortDateText, 1)
+        + QLatin1Char('/') + DatePiece(shortDateText, 7);
+}
+
+QString DateGerman(const QString& shortDateText)
+{
+    return DatePiece(shortDateText, 1) + QLatin1Char('/') + DatePiece(shortDateText, 4)
+        + QLatin1Char('/') + DatePiece(shortDateText, 7);
+}
+
+QString DateEnglish()
+{
+    return DateEnglish(ShortDateText());
+}
+
+QString DateGerman()
+{
+    return DateGerman(ShortDateText());
+}
+
+QString NameWithoutExtension(const QString& fileName, int mode)
+{
+    const qsizetype cut = std::max(fileName.lastIndexOf(QLatin1Char('/')),
+                                   fileName.lastIndexOf(QLatin1Char(':')));
+    QString name = fileName.mid(cut + 1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name.truncate(dot);
+    for (QChar& c : name) {
+        const char16_t u = c.unicode();
+        if (mode == 1 && u >= 'a' && u <= 'z')
+            c = QChar(u - 'a' + 'A');
+        else if (mode == 2 && u >= 'A' && u <= 'Z')
+            c = QChar(u - 'A' + 'a');
+    }
+    return name;
+}
+
+QString LastPathPart(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString FileSizeText(const QString& path)
+{
+    const qint64 bytes = std::max<qint64>(platform::exactFileSize(path), 0);
+    const qint64 kilobytes = bytes / 1024 + (bytes % 1024 != 0 ? 1 : 0);
+    return QString::number(kilobytes) + QStringLiteral(" kb");
+}
+
+QString BackslashesToSlashes(const QString& text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return out;
+}
+
+namespace {
+
+// Byte reader over an open file: nullopt once the file can deliver no more.
+class JpegBytes {
+public:
+    explicit JpegBytes(QFile& file) : file_(file) {}
+
+    std::optional<quint8> byte()
+    {
+        char c = 0;
+        if (!file_.getChar(&c))
+            return std::nullopt;
+        return static_cast<quint8>(c);
+    }
+
+    // High byte first; nullopt unless both bytes were there.
+    std::optional<quint16> bigEndianWord()
+    {
+        const auto high = byte();
+        const auto low = byte();
+        if (!high || !low)
+            return std::nullopt;
+        return static_cast<quint16>(*high * 256 + *low);
+    }
+
+    bool skip(qint64 count) { return file_.seek(file_.pos() + count); }
+
+private:
+    QFile& file_;
+};
+
+}  // namespace
+
+bool ReadJpegSize(const QString& path, quint16& width, quint16& height)
+{
+    width = 0;
+    height = 0;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    JpegBytes in(file);
+    if (in.byte() != quint8(0xFF) || in.byte() != quint8(0xD8))
+        return false;
+    for (;;) {
+        if (in.byte() != quint8(0xFF))
+            return false;
+        std::optional<quint8> marker = in.byte();
+        while (marker == quint8(0xFF))
+            marker = in.byte();  // fill bytes
+        if (!marker)
+            return false;
+        const quint8 m = *marker;
+        if (m == 0xC0 || m == 0xC1) {
+            // Length and sample precision, then height and width. A file cut anywhere in these
+            // seven bytes has no size, not half of one.
+            if (!in.skip(3))
+                return false;
+            const auto h = in.bigEndianWord();
+            const auto w = in.bigEndianWord();
+            if (!h || !w)
+                return false;
+            height = *h;
+            width = *w;
+            return true;
+        }
+        if (m == 0x01 || (m >= 0xD0 && m <= 0xD7))
+            continue;  // markers without a length
+        const auto length = in.bigEndianWord();
+        if (!length || *length < 2 || !in.skip(*length - 2))
+            return false;
+    }
+}
+
+VisiblePictureSize ComputeVisiblePictureSize(int pictureWidth, int pictureHeight,
+                                             int boxWidth, int boxHeight)
+{
+    // Without a width or height the ratio is 0, infinite or NaN: such a picture is not loaded.
+    if (pictureWidth <= 0 || pictureHeight <= 0)
+        return {kNotLoadedSize, kNotLoadedSize, kNotLoadedSize, kNotLoadedSize};
+    const double r = double(pictureWidth) / double(pictureHeight);
+    double w = boxWidth;
+    double h = w / r;
+    while (h > boxHeight) {
+        w -= 0.5;
+        h = w / r;
+    }
+    const auto width = static_cast<qint32>(std::nearbyint(w));
+    const auto height = static_cast<qint32>(std::nearbyint(h));
+    return {width, height, width, height};
+}
+
+}  // namespace generator

@@ -1,0 +1,106 @@
+#pragma once
+// The texts of the gallery run's message boxes, word for word as the user knows them. Line
+// breaks are single "\r".
+#include <QString>
+
+namespace generator::messages {
+
+inline const QString kError = QStringLiteral("ERROR");
+
+inline const QString kNoTemplate = QStringLiteral(
+    "Please select a page template !\rSelect one of the examples or select an other html page;\r"
+    "that you've created before.");
+inline const QString kNoPageName = QStringLiteral(
+    "You've forgot to enter a page name !\rPlease enter a page name and try it again !");
+inline const QString kNoFirstPageName = QStringLiteral(
+    "You've selected \"Filename for the first page\",\rbut you've forgot to enter a first page "
+    "name !\rPlease enter a first page name and try it again !");
+inline const QString kNoPicCommand = QStringLiteral(
+    "No \"$PIC$\" and no \"$TPIC$\" command found in your selected template!\rSelect one of the "
+    "examples or select an other html page;\rthat you've created before.");
+inline const QString kNoCommands = QStringLiteral(
+    "You're selected template does not contain any commands !\rPlease select an other template "
+    "and proceed !");
+inline const QString kNoSortingList = QStringLiteral(
+    "*ERROR* No sorting list for your pictures found !\r\rPlease select a directory with your "
+    "jpg pictures and\rmark the pictures you want to use for your gallery !\rThe file extension "
+    "of your pictures must be '.jpg'");
+inline const QString kInfoCaption = QStringLiteral("INFO");
+inline const QString kSortingListFound = QStringLiteral(
+    "INFO: A sorting list was found in the picture directory !\r\rPlease select a sorting list "
+    "and proceed.");
+inline const QString kNoThumbnailDir = QStringLiteral(
+    "The $TPIC$ command was found in your template or you've activated \"Create thumbnails\",\r"
+    "but you've forgot to enter a thumbnail directory !\rPlease click on the menue \"Thumbnail "
+    "options\" and enter a directory name");
+inline const QString kConfirmCaption = QStringLiteral("info");
+inline const QString kAbortedByUser = QStringLiteral("Creation aborted by user !");
+inline const QString kAbortedByUSER = QStringLiteral("Creation aborted by USER !");
+
+inline QString rootDirectory(const QString& pagesDir)
+{
+    return QStringLiteral("The selected destination for your pages is a root directory !\r")
+        + pagesDir + QStringLiteral("\r")
+        + QStringLiteral("It's not allowed to create pages in a root directory like \"c:\\\", "
+                         "\"d:\\\",....")
+        + QStringLiteral("\r") + QStringLiteral("You have to select a normal directory !")
+        + QStringLiteral("\r");
+}
+
+inline QString confirmDestination(const QString& pagesDir)
+{
+    return QStringLiteral("The destination directory of your html pages will be:\r\r") + pagesDir
+        + QStringLiteral("\r\r") + QStringLiteral("Do you want to proceed ? ")
+        + QStringLiteral("\r\r")
+        + QStringLiteral("If not, select an other directory level by using the button "
+                         "\"Directory levels\".");
+}
+
+inline QString pageNotSaved(const QString& pagePath)
+{
+    return QStringLiteral("Unable to create html page !\r\r") + pagePath + QStringLiteral("\r\r")
+        + QStringLiteral("Maybe the file is existing in the destination directory ")
+        + QStringLiteral("\r") + QStringLiteral("write protected or ") + QStringLiteral("\r")
+        + QStringLiteral("you've tried to create pages on write protected media !");
+}
+
+inline QString copyNeededFiles(const QString& pagesDir)
+{
+    return QStringLiteral("The destination directory of your needed files (pictures, pages, or "
+                          "other things):\r\r")
+        + pagesDir + QStringLiteral("\r\r")
+        + QStringLiteral("Do you want to copy the needed files into the destination directory ?")
+        + QStringLiteral("\r\r") + QStringLiteral("If not, click on CANCEL.");
+}
+
+// Refusals that guard the user's files (no page may land outside the pages directory, overwrite
+// another page of the run, or overwrite the template).
+inline QString badPageName(const QString& field, const QString& name)
+{
+    return QStringLiteral("The ") + field + QStringLiteral(" \"") + name
+        + QStringLiteral("\" cannot be used as a file name !\rA page name must not contain \"/\" "
+                         "or \"\\\" and must not be \".\" or \"..\".\rPlease enter an other name "
+                         "and try it again !");
+}
+
+inline QString firstPageNameTaken(const QString& fileName)
+{
+    return QStringLiteral("The first page name gives the file\r") + fileName
+        + QStringLiteral("\rwhich is also the file of an other page of this gallery !\rPlease "
+                         "enter an other first page name and try it again !");
+}
+
+inline QString pageWouldOverwriteTemplate(const QString& pagePath)
+{
+    return QStringLiteral("Unable to create html pages !\r\rThe page\r") + pagePath
+        + QStringLiteral("\rwould overwrite your page template !\rPlease select an other "
+                         "directory level or an other page name.");
+}
+
+inline QString templateNotLoaded(const QString& templateFile)
+{
+    return QStringLiteral("Unable to load your page template !\r\r") + templateFile
+        + QStringLiteral("\r\rThe creation of your pages was stopped.");
+}
+
+}  // namespace generator::messages

@@ -1,0 +1,28 @@
+#pragma once
+// Open and save dialogs for files the user names (option sets). The widget side installs a
+// responder that shows a real dialog; tests install one that answers from a script. A dialog
+// answers with the chosen file's full path, or "" when the user cancelled.
+#include <QString>
+#include <functional>
+
+namespace platform {
+
+enum class FileDialogMode { Open, Save };
+
+struct FileDialogRequest {
+    FileDialogMode mode = FileDialogMode::Open;
+    QString title;          // "" = the toolkit's default title
+    QString filter;         // e.g. "Command Config Datas (*.ccd)"
+    QString defaultSuffix;  // without the dot, e.g. "ccd"
+    QString directory;      // where the dialog starts; a missing one falls back to the toolkit's
+};
+
+using FileDialogResponder = std::function<QString(const FileDialogRequest&)>;
+
+// Installs the responder; returns the previous one so a test can put it back.
+FileDialogResponder setFileDialogResponder(FileDialogResponder responder);
+
+// Runs the dialog. Without a responder (no window side) every dialog counts as cancelled.
+QString runFileDialog(const FileDialogRequest& request);
+
+}  // namespace platform

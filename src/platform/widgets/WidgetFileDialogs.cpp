@@ -1,0 +1,34 @@
+#include "platform/widgets/WidgetFileDialogs.h"
+
+#include "platform/FileDialogs.h"
+
+#include <QFileDialog>
+#include <QPointer>
+
+namespace platform {
+
+void installWidgetFileDialogs(QWidget* owner)
+{
+    QPointer<QWidget> parent(owner);
+    setFileDialogResponder([parent](const FileDialogRequest& request) {
+        // An instance rather than the static helpers: only an instance takes a default suffix.
+        QFileDialog dialog(parent.data());
+        if (!request.title.isEmpty())
+            dialog.setWindowTitle(request.title);
+        dialog.setNameFilter(request.filter);
+        dialog.setDefaultSuffix(request.defaultSuffix);
+        dialog.setDirectory(request.directory);
+        if (request.mode == FileDialogMode::Open) {
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            dialog.setFileMode(QFileDialog::ExistingFile);
+        } else {
+            dialog.setAcceptMode(QFileDialog::AcceptSave);  // asks before overwriting
+            dialog.setFileMode(QFileDialog::AnyFile);
+        }
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
+    });
+}
+
+}  // namespace platform

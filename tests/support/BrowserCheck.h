@@ -1,0 +1,18 @@
+#pragma once
+// Opens generated pages in a real browser (headless Chromium) and lists every picture that did
+// not load and every link that leads nowhere. Without Chromium on the machine it says so and
+// gives nothing, so a test can skip with a clear message.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace testsupport {
+
+// The Chromium program, or "" when none is installed.
+QString chromiumProgram();
+
+// One line per broken picture or link ("page.html img thumbs/x.jpg"), empty when all resolve;
+// nullopt when no browser could be run.
+std::optional<QStringList> brokenReferences(const QStringList& pagePaths);
+
+}  // namespace testsupport
