@@ -172,6 +172,14 @@ ThumbnailerEnd RunThumbnailer(const ThumbnailerWaitHooks& hooks)
     return end;
 }
 
+ThumbnailerEnd MakeThumbnails(const QString& pictureDir, const QStringList& pictureList,
+                              const ThumbnailerWaitHooks& hooks)
+{
+    if (!WriteThumbnailerFileList(pictureDir, pictureList))
+        return ThumbnailerEnd::NotStarted;
+    return RunThumbnailer(hooks);
+}
+
 void StartBrowser(const QString& document, BrowserChoice choice)
 {
     platform::ShellResult result;

@@ -62,6 +62,11 @@ enum class ThumbnailerEnd {
 // say stop; the busy window is hidden again. Call only after WriteThumbnailerFileList succeeded.
 ThumbnailerEnd RunThumbnailer(const ThumbnailerWaitHooks& hooks = {});
 
+// What a run does when it wants thumbnails: the picture list, then RunThumbnailer. A list that
+// cannot be written ends it there (NotStarted, after the "ERROR" box).
+ThumbnailerEnd MakeThumbnails(const QString& pictureDir, const QStringList& pictureList,
+                              const ThumbnailerWaitHooks& hooks = {});
+
 // Starts the browser of `choice` on the document (None starts nothing). A result of 32 or less
 // is shown in a "Problem" box with the browser-start text.
 void StartBrowser(const QString& document, BrowserChoice choice);

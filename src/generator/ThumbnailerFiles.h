@@ -14,7 +14,6 @@ inline const QString kThumbnailerFileList = QStringLiteral("filelist.dat");
 inline const QString kThumbnailerMarker = QStringLiteral("ZembaActive.txt");
 inline const QString kThumbnailerMarkerLine = QStringLiteral("ZembaThumbNailerActive");
 inline const QString kThumbnailerOptionsFile = QStringLiteral("ztoptions.cfg");
-inline const QString kThumbnailerOptionsSection = QStringLiteral("[ZEMBAQPXTHUMBNAILER]");
 
 // ProgramDir + "thumbnailer/".
 inline QString ThumbnailerDir()

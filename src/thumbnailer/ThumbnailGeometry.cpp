@@ -1,7 +1,8 @@
 #include "thumbnailer/ThumbnailGeometry.h"
 
+#include "generator/PageHelpers.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace thumbnailer {
 
@@ -9,16 +10,9 @@ Size FitToBox(int pictureWidth, int pictureHeight, int boxWidth, int boxHeight)
 {
     if (pictureWidth <= 0 || pictureHeight <= 0)
         return {std::max(1, boxWidth), std::max(1, boxHeight)};
-    const double ratio = double(pictureWidth) / pictureHeight;
-    double w = boxWidth;
-    double h = w / ratio;
-    while (h > boxHeight) {
-        w -= 0.5;
-        h = w / ratio;
-    }
-    // nearbyint rounds halves to the even neighbour in the default rounding mode.
-    return {std::max(1, static_cast<int>(std::nearbyint(w))),
-            std::max(1, static_cast<int>(std::nearbyint(h)))};
+    const generator::VisiblePictureSize fitted =
+        generator::ComputeVisiblePictureSize(pictureWidth, pictureHeight, boxWidth, boxHeight);
+    return {std::max(1, fitted.Width1), std::max(1, fitted.Height1)};
 }
 
 int DctScaleDenominator(int pictureWidth, int pictureHeight, Size target)

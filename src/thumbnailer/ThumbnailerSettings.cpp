@@ -1,118 +1,75 @@
 #include "thumbnailer/ThumbnailerSettings.h"
 
-#include "generator/ThumbnailerFiles.h"
+#include "options/ThumbnailerOptionsFile.h"
 #include "platform/TextFiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <algorithm>
 
 namespace thumbnailer {
 namespace {
-// The decoded text; a byte-order mark is kept as U+FEFF (a section line behind one is no
-// section line, as for every option file).
-std::optional<QString> readWhole(const QString& path)
+using options::KeyRule;
+using options::OptionRecords;
+using options::ValueKind;
+
+QString unused(const OptionRecords&)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    static const QByteArray kBom("\xEF\xBB\xBF");
-    if (bytes.startsWith(kBom))
-        return QChar(0xFEFF) + platform::decodeText(bytes.mid(kBom.size()));
-    return platform::decodeText(bytes);
+    return {};
 }
 
-// Option-file lines: a line ends at CR, an LF right after it is skipped, a lone LF belongs to
-// the line, and the character 26 ends the file.
-QStringList optionLines(const QString& text)
+// The program's keys, read from the other side: SDIR and DDIR are what the thumbnailer works
+// with, so it takes them as they stand; the rest is read exactly as the program reads it.
+std::span<const KeyRule> thumbnailerSideKeys()
 {
-    QStringList lines;
-    QString current;
-    bool haveLine = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.unicode() == 26)
-            break;
-        if (c == QLatin1Char('\r')) {
-            lines << current;
-            current.clear();
-            haveLine = false;
-            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            continue;
-        }
-        current += c;
-        haveLine = true;
-    }
-    if (haveLine)
-        lines << current;
-    return lines;
-}
-
-enum Key { SDIR, PDIR, DDIR, WIDT, HEIG, COMP, COLO, GREY, kKeyCount };
-const char* const kKeys[kKeyCount] = {"SDIR", "PDIR", "DDIR", "WIDT", "HEIG", "COMP", "COLO", "GREY"};
-
-// Applies one value; false when a number cannot be converted (the reading ends there).
-bool apply(Key key, const QString& value, ThumbnailerSettings& settings)
-{
-    bool ok = true;
-    const qlonglong number = key >= WIDT && key <= COLO ? value.toLongLong(&ok, 10) : 0;
-    if (!ok)
-        return false;
-    auto inRange = [number](int low, int high) {
-        return static_cast<int>(std::clamp<qlonglong>(number, low, high));
+    static const std::span<const KeyRule> program = options::thumbnailerOptionKeys();
+    static const KeyRule keys[] = {
+        {"SDIR", ValueKind::Text, 0, 0, unused,
+         [](OptionRecords& r, const QString& value, int) { r.Paths->ThumbnailBaseDir = value; }},
+        program[1],  // PDIR: the list holds full paths
+        {"DDIR", ValueKind::Text, 0, 0, unused,
+         [](OptionRecords& r, const QString& value, int) { r.Paths->ThumbnailSubDir = value; }},
+        program[3],  // WIDT
+        program[4],  // HEIG
+        program[5],  // COMP
+        program[6],  // COLO
+        program[7],  // GREY
     };
-    switch (key) {
-    case SDIR: settings.baseDir = value; break;
-    case PDIR: break;  // the pictures come with full paths in the list
-    case DDIR: settings.subDir = value; break;
-    case WIDT: settings.spec.width = inRange(1, 320); break;
-    case HEIG: settings.spec.height = inRange(1, 240); break;
-    case COMP: settings.spec.quality = inRange(1, 100); break;
-    case COLO: settings.spec.background = static_cast<quint32>(number) & 0xFFFFFF; break;
-    case GREY: settings.spec.greyscale = value == QLatin1String("1"); break;
-    case kKeyCount: break;
-    }
-    return true;
+    return keys;
 }
 }  // namespace
 
 std::optional<ThumbnailerSettings> ReadThumbnailerOptions(const QString& path, QString* error)
 {
-    const std::optional<QString> text = readWhole(path);
-    if (!text) {
-        *error = QStringLiteral("cannot read ") + path;
+    options::TThumbnailerOptions values;
+    generator::DestinationPaths paths;
+    paths.ThumbnailSubDir = ThumbnailerSettings().subDir;
+    OptionRecords records{.Thumbnailer = &values, .Paths = &paths};
+    const options::LoadResult read = options::readOptionFile(
+        path, QLatin1String(options::kThumbnailerOptionsSection), thumbnailerSideKeys(), records);
+    using Outcome = options::LoadResult::Outcome;
+    if (read.outcome != Outcome::Done && read.outcome != Outcome::ConversionError) {
+        *error = QStringLiteral("no usable ") + QLatin1String(options::kThumbnailerOptionsSection)
+            + QStringLiteral(" in ") + path;
         return std::nullopt;
     }
-    const QStringList lines = optionLines(*text);
-    if (lines.isEmpty() || lines.first() != generator::kThumbnailerOptionsSection) {
-        *error = QStringLiteral("no ") + generator::kThumbnailerOptionsSection + QStringLiteral(" in ") + path;
-        return std::nullopt;
-    }
-    ThumbnailerSettings settings;
-    settings.baseDir.clear();
-    for (int k = 0; k < kKeyCount; ++k) {
-        const QString line = k + 1 < lines.size() ? lines.at(k + 1) : QString();
-        const QString prefix = QLatin1String(kKeys[k]) + QLatin1Char('=');
-        if (!line.startsWith(prefix))
-            continue;
-        if (!apply(static_cast<Key>(k), line.mid(prefix.size()), settings))
-            break;
-    }
-    if (settings.baseDir.isEmpty() || !QDir::isAbsolutePath(settings.baseDir)) {
+    if (paths.ThumbnailBaseDir.isEmpty() || !QDir::isAbsolutePath(paths.ThumbnailBaseDir)) {
         *error = QStringLiteral("no absolute SDIR in ") + path;
         return std::nullopt;
     }
+    ThumbnailerSettings settings;
+    settings.baseDir = paths.ThumbnailBaseDir;
+    settings.subDir = paths.ThumbnailSubDir;
+    settings.spec = {values.ThumbnailWidth, values.ThumbnailHeight, values.Compression,
+                     values.BackgroundColor & 0xFFFFFF, values.Greyscale};
     return settings;
 }
 
 std::optional<QStringList> ReadPictureList(const QString& path)
 {
-    const std::optional<QString> text = readWhole(path);
-    if (!text)
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QStringList pictures = platform::splitLines(*text);
+    QStringList pictures = platform::splitLines(platform::decodeText(file.readAll()));
     pictures.removeAll(QString());
     return pictures;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the thumbnailer is told through the files beside it: the options file written by the
-// program (read by the option files' positional rules) and the list of pictures. Refuses a
+// program (read with the program's own option-file reader) and the list of pictures. Refuses a
 // thumbnail directory that would lead out of the pages directory.
 #include "thumbnailer/Thumbnail.h"
 

@@ -3,6 +3,8 @@
 // ended by a fake program and by the real one.
 #include "generator/ExternalPrograms.h"
 #include "generator/ThumbnailerFiles.h"
+#include "options/FixedOptionFiles.h"
+#include "options/ThumbnailerOptionsFile.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/ScriptedShell.h"
 #include "support/TempTree.h"
@@ -281,15 +283,19 @@ TEST_F(ExternalPrograms, RealThumbnailerMakesTheListedThumbnailsAndTheWaitEnds)
     const QString program = tree_.path("thumbnailer/") + generator::kThumbnailerProgram;
     ASSERT_TRUE(QFile::copy(QStringLiteral(GALVORA_BIN_DIR "/thumbnailer/") + generator::kThumbnailerProgram,
                             program));
-    const QString pages = tree_.mkdir("pages");
-    testsupport::TestJpeg::make(320, 240).save(pages + "a.jpg");
-    testsupport::TestJpeg::make(240, 320).save(pages + "b.jpg");
-    tree_.writeLines("thumbnailer/ztoptions.cfg",
-                     {"[ZEMBAQPXTHUMBNAILER]", "SDIR=" + pages, "PDIR=", "DDIR=thumbnails/", "WIDT=040",
-                      "HEIG=030", "COMP=070", "COLO=0", "GREY=0", "TIME=100", "ACTI=1"});
-    ASSERT_TRUE(generator::WriteThumbnailerFileList(pages, {"a.jpg", "b.jpg"}));
-    EXPECT_EQ(generator::RunThumbnailer(recordingHooks()), ThumbnailerEnd::Finished);
-    EXPECT_EQ(tree_.files("pages/thumbnails"), QStringList({"a.jpg", "b.jpg"}));
+    // Pictures one level below the pages directory; the options file as the program writes it.
+    const QString pictures = tree_.mkdir("pages/2004");
+    testsupport::TestJpeg::make(320, 240).save(pictures + "a.jpg");
+    testsupport::TestJpeg::make(240, 320).save(pictures + "b.jpg");
+    options::TThumbnailerOptions thumbnails;
+    thumbnails.ThumbnailDirName = "small";
+    generator::DestinationPaths paths = generator::ComputeDestinationPaths(pictures, 2, "small");
+    ASSERT_EQ(options::saveThumbnailerOptionsFile(
+                  options::FixedOptionFiles::pathOf(options::FixedFile::Thumbnailer), thumbnails, paths),
+              options::WriteOutcome::Written);
+    EXPECT_EQ(generator::MakeThumbnails(pictures, {"a.jpg", "b.jpg"}, recordingHooks()),
+              ThumbnailerEnd::Finished);
+    EXPECT_EQ(tree_.files("pages/small"), QStringList({"a.jpg", "b.jpg"}));
     EXPECT_FALSE(markerThere());
     EXPECT_TRUE(boxes_.boxes().isEmpty());
 }

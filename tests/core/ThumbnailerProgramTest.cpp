@@ -99,7 +99,7 @@ protected:
     void writeOptions(const Options& o, const QString& sdir = QString())
     {
         tree_.writeLines("thumbnailer/ztoptions.cfg",
-                         {generator::kThumbnailerOptionsSection,
+                         {"[ZEMBAQPXTHUMBNAILER]",
                           "SDIR=" + (sdir.isNull() ? pages_ : sdir), "PDIR=", "DDIR=" + o.ddir,
                           "WIDT=" + o.widt, "HEIG=" + o.heig, "COMP=" + o.comp, "COLO=" + o.colo,
                           "GREY=" + o.grey, "TIME=100", "ACTI=1"});
