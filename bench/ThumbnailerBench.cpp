@@ -210,18 +210,16 @@ BENCHMARK(BM_OurThumbnailer)
     ->Args({4000, 3000, 200, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(BM_Vipsthumbnail)
-    ->ArgNames({"w", "h", "pictures", "cores"})
-    ->Args({4000, 3000, 200, 1})
-    ->Args({4000, 3000, 200, 0})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
-BENCHMARK(BM_ImageMagickThumbnail)
-    ->ArgNames({"w", "h", "pictures", "cores"})
-    ->Args({4000, 3000, 200, 1})
-    ->Args({4000, 3000, 200, 0})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
+// The outside tools take long: one round each, 12 megapixels only.
+void outsideToolCases(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"w", "h", "pictures", "cores"})
+        ->Args({4000, 3000, 200, 1})
+        ->Args({4000, 3000, 200, 0})
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
+}
+BENCHMARK(BM_Vipsthumbnail)->Apply(outsideToolCases);
+BENCHMARK(BM_ImageMagickThumbnail)->Apply(outsideToolCases);
 }  // namespace
