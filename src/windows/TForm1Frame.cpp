@@ -3,9 +3,9 @@
 #include "windows/TForm1.h"
 
 #include "generator/TemplateCommands.h"
+#include "windows/IndicatorLabel.h"
 #include "windows/MainWindowLook.h"
 #include "windows/WindowSetup.h"
-#include "windows/controls/ColorRef.h"
 #include "windows/controls/TButtonTabs.h"
 #include "windows/controls/TWebBrowser.h"
 #include "windows/controls/TrectLabel.h"
@@ -21,19 +21,9 @@ using look::caption;
 controls::TrectLabel* indicator(QWidget* parent, const char* name, const char* text,
                                 const char* hint, int x, int w)
 {
-    auto* label = named<controls::TrectLabel>(parent, name);
+    controls::TrectLabel* label = indicatorLabel(parent, name, QString::fromLatin1(text),
+                                                 QString::fromLatin1(hint));
     label->setGeometry(x, 4, w, 18);
-    label->setAlignment(Qt::AlignCenter);
-    label->setColor(controls::clNavy);
-    label->setFontColor(controls::clYellow);
-    label->setRectColor(controls::clNavy);
-    label->setRectColorBold(controls::clWhite);
-    QFont f = label->font();
-    f.setPointSize(8);
-    f.setBold(true);
-    label->setFont(f);
-    label->setCaption(QString::fromLatin1(text));
-    label->setToolTip(QString::fromLatin1(hint));
     label->setCursor(Qt::PointingHandCursor);
     label->hide();
     return label;

@@ -1,7 +1,7 @@
 #include "windows/TQuickinfo.h"
 
 #include "windows/Artwork.h"
-#include "windows/controls/ColorRef.h"
+#include "windows/IndicatorLabel.h"
 #include "windows/controls/TFormAutoSize.h"
 #include "windows/controls/TrectLabel.h"
 
@@ -26,18 +26,7 @@ QLabel* wrapped(const QString& text, QWidget* parent)
 TrectLabel* indicatorCopy(QWidget* parent, const char* name, const QString& caption,
                           const QString& hint)
 {
-    auto* label = new TrectLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setColor(clNavy);
-    label->setFontColor(clYellow);
-    label->setRectColor(clNavy);
-    label->setRectColorBold(clWhite);
-    QFont f = label->font();
-    f.setPointSize(8);
-    f.setBold(true);
-    label->setFont(f);
-    label->setCaption(caption);
-    label->setToolTip(hint);
+    TrectLabel* label = indicatorLabel(parent, name, caption, hint);
     label->setFixedHeight(18);
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return label;

@@ -1,6 +1,7 @@
 #pragma once
 // Colours as the window designs give them: 0x00BBGGRR values, blue in the high byte.
 #include <QColor>
+#include <QWidget>
 #include <QtGlobal>
 
 namespace controls {
@@ -23,6 +24,14 @@ inline QColor bgrToQColor(quint32 bgr)
 inline quint32 qColorToBgr(const QColor& color)
 {
     return quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16);
+}
+
+// Gives `widget` the colour for one role of its palette (its background, its text).
+inline void setPaletteColor(QWidget* widget, QPalette::ColorRole role, quint32 bgr)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, bgrToQColor(bgr));
+    widget->setPalette(palette);
 }
 
 }  // namespace controls

@@ -7,14 +7,6 @@
 #include <algorithm>
 
 namespace controls {
-namespace {
-void paintLamp(QLabel* lamp, quint32 color)
-{
-    QPalette palette = lamp->palette();
-    palette.setColor(QPalette::Window, bgrToQColor(color));
-    lamp->setPalette(palette);
-}
-}  // namespace
 
 TMyLed::TMyLed(QWidget* parent) : QFrame(parent)
 {
@@ -68,9 +60,7 @@ void TMyLed::setBorderWidth(int width)
 
 void TMyLed::setPanelColor(quint32 color)
 {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, bgrToQColor(color));
-    setPalette(palette);
+    setPaletteColor(this, QPalette::Window, color);
 }
 
 void TMyLed::resizeEvent(QResizeEvent* event)
@@ -113,8 +103,8 @@ void TMyLed::ArrangeLamps()
         rot_->setGeometry(left + bw + 1 + halfW, top, halfW, halfH);
         break;
     }
-    paintLamp(gruen_, onColor_);
-    paintLamp(rot_, offColor_);
+    setPaletteColor(gruen_, QPalette::Window, onColor_);
+    setPaletteColor(rot_, QPalette::Window, offColor_);
 }
 
 }  // namespace controls

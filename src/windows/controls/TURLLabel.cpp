@@ -58,16 +58,12 @@ quint32 TURLLabel::Color() const
 
 void TURLLabel::setColor(quint32 color)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, bgrToQColor(color));
-    setPalette(p);
+    setPaletteColor(this, QPalette::Window, color);
 }
 
 void TURLLabel::setFontColor(quint32 color)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, bgrToQColor(color));
-    setPalette(p);
+    setPaletteColor(this, QPalette::WindowText, color);
 }
 
 QString TURLLabel::target() const

@@ -58,9 +58,7 @@ void TrectLabel::setRectColorBold(quint32 color)
 
 void TrectLabel::setColor(quint32 color)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, bgrToQColor(color));
-    setPalette(p);
+    setPaletteColor(this, QPalette::Window, color);
 }
 
 void TrectLabel::setTransparent(bool transparent)
@@ -71,9 +69,7 @@ void TrectLabel::setTransparent(bool transparent)
 
 void TrectLabel::setFontColor(quint32 color)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, bgrToQColor(color));
-    setPalette(p);
+    setPaletteColor(this, QPalette::WindowText, color);
 }
 
 void TrectLabel::paintEvent(QPaintEvent* event)
