@@ -1,5 +1,6 @@
 #include "windows/Startup.h"
 
+#include "platform/MessageBox.h"
 #include "platform/widgets/WidgetMessageBox.h"
 #include "windows/ProgramWindows.h"
 #include "windows/TForm1.h"
@@ -34,7 +35,7 @@ int runGalvora(QApplication& app, OptionFileAccess* optionFiles)
     main->raise();
     main->activateWindow();
     const int code = app.exec();
-    platform::installWidgetMessageBoxes(nullptr);
+    platform::setMessageBoxResponder({});  // no box may outlive the windows
     return code;
 }
 
