@@ -1,9 +1,10 @@
 // Galvora, the version-3 gallery generator.
+#include "windows/Startup.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Galvora V3.30"));
-    return 0;
+    return windows::runGalvora(app);
 }

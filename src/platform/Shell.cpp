@@ -40,7 +40,8 @@ ShellResult startProgram(const QString& program, const QStringList& arguments,
 ShellResult realShellExecute(const ShellRequest& request)
 {
     if (request.verb == QLatin1String("open")) {
-        const bool isUrl = request.file.contains(QLatin1String("://"));
+        const bool isUrl = request.file.contains(QLatin1String("://")) ||
+                           request.file.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
         if (!isUrl && !QFileInfo::exists(request.file))
             return {SE_ERR_FNF, 0};
         return startProgram(QStringLiteral("xdg-open"), {request.file}, request.directory);

@@ -1,0 +1,45 @@
+#include "windows/MainWindowLook.h"
+
+#include "windows/WindowSetup.h"
+
+
+namespace windows::look {
+
+QLabel* caption(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h)
+{
+    auto* label = named<QLabel>(parent, name, text);
+    label->setGeometry(x, y, w, h);
+    return label;
+}
+
+QFrame* panel(QWidget* parent, const char* name, int x, int y, int w, int h)
+{
+    auto* frame = named<QFrame>(parent, name);
+    frame->setGeometry(x, y, w, h);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+QFrame* bevel(QWidget* parent, const char* name, int x, int y, int w, int h)
+{
+    auto* frame = named<QFrame>(parent, name);
+    frame->setGeometry(x, y, w, h);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return frame;
+}
+
+void paintDark(QWidget* widget)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    p.setColor(QPalette::Light, QColor(128, 128, 128));
+    p.setColor(QPalette::Dark, QColor(70, 70, 70));
+    p.setColor(QPalette::Mid, QColor(100, 100, 100));
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace windows::look

@@ -1,0 +1,26 @@
+#pragma once
+// How the main window reaches the four option files it loads at its first activation and saves
+// when the program closes. The option-file side implements it; without one, nothing is read or
+// written. A load reports how far it got, so a file whose load stopped at a bad number is
+// never overwritten with what the controls hold.
+#include <QString>
+
+namespace windows {
+
+enum class OptionFile { Additional, Thumbnailer, HiddenCommand, Navigation };
+
+struct OptionLoadResult {
+    enum class Outcome { NotOpened, WrongSection, Done, Aborted };
+    Outcome outcome = Outcome::NotOpened;
+    // For Aborted: the conversion error as the user sees it.
+    QString errorText;
+};
+
+class OptionFileAccess {
+public:
+    virtual ~OptionFileAccess() = default;
+    virtual OptionLoadResult load(OptionFile file) = 0;
+    virtual void save(OptionFile file) = 0;
+};
+
+}  // namespace windows

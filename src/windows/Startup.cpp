@@ -1,0 +1,42 @@
+#include "windows/Startup.h"
+
+#include "platform/MessageBox.h"
+#include "platform/widgets/WidgetMessageBox.h"
+#include "windows/ProgramWindows.h"
+#include "windows/TForm1.h"
+
+#include <QApplication>
+#include <QScreen>
+
+namespace windows {
+
+void setUpApplication(QApplication& app)
+{
+    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    // The windows were laid out for small captions; a compact font keeps them inside.
+    QFont font = app.font();
+    font.setPointSize(8);
+    QApplication::setFont(font);
+}
+
+int runGalvora(QApplication& app, OptionFileAccess* optionFiles)
+{
+    setUpApplication(app);
+    ProgramWindows windows;
+    TForm1* main = windows.Form1.get();
+    main->setOptionFiles(optionFiles);
+    platform::installWidgetMessageBoxes(main);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        main->move(screen->availableGeometry().center() - main->rect().center());
+    // A window the user left open (the assistant) must not keep the program alive: the main
+    // window ends it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    main->show();
+    main->raise();
+    main->activateWindow();
+    const int code = app.exec();
+    platform::setMessageBoxResponder({});  // no box may outlive the windows
+    return code;
+}
+
+}  // namespace windows

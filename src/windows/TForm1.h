@@ -1,0 +1,356 @@
+#pragma once
+// The main window: picture directory and thumbnail list, display area with the embedded
+// browser, option tabs, menus, and the program's shared start-up state. Created first at
+// start-up and kept until the program ends; its client area keeps the design coordinates (no
+// layout manager: handlers move panels to stated places) and a fixed size once shown.
+// Handlers are public methods the Qt signals call, so tests call them directly.
+#include "options/OptionGroups.h"
+#include "windows/OptionFileAccess.h"
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace controls {
+class TButtonTabs;
+class TFormAutoSize;
+class TRadioGroup;
+class TSpinButton;
+class TWebBrowser;
+class TrectLabel;
+}  // namespace controls
+
+namespace windows {
+
+class ProgramWindows;
+
+inline constexpr const char* kApplicationTitle = "Galvora V3.30";
+// The stand-in thumbnailer below the program directory; the presence test looks for exactly the
+// file that is started.
+inline constexpr const char* kThumbnailerProgram = "thumbnailer/ZembaQpxThumbNailer";
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The other windows of the program, known once all of them exist.
+    void setWindows(const ProgramWindows* windows) { windows_ = windows; }
+    void setOptionFiles(OptionFileAccess* files) { optionFiles_ = files; }
+    // How the program ends after a confirmed close (tests replace it).
+    std::function<void()> EndProgram;
+
+    // --- State shared with the rest of the program.
+    QString ProgramDir;
+    QString TempDir;
+    QString AssistantDir;
+    QString TemplateFile;
+    qint64 StartNumber = 1;
+    bool CreationRunning = false;
+    bool ThumbnailLoading = false;
+    bool WindowSizeLocked = false;
+    bool FirstActivationDone = false;
+    bool MainWindowLocked = false;
+    int ThumbnailCellWidth = 30;
+    int ThumbnailCellHeight = 30;
+    int ThumbnailCount = 0;
+    int ThumbnailerAttributes = -1;
+    qint32 PagesThisInterval = 0;
+    QString OpenDialog1InitialDir;
+    QSize ImageList1Size{40, 40};
+
+    // --- Lifecycle handlers.
+    void FormCreate();
+    void FormShow();
+    void FormActivate();
+    // True when the window may close.
+    bool FormClose();
+    void Button5Click();
+    void Close1Click();
+    void Timer1Timer();
+
+    // --- Lock and busy indication.
+    void LockMainWindow();
+    void UnlockMainWindow();
+    void ShowBusyPanels();
+    void HideBusyPanels();
+    void Timer2Timer();
+
+    // --- Handlers of other areas that the lifecycle and the lock use or guard.
+    void TabControl1Change();
+    void Button3Click();   // Create / Stop: the gallery run
+    void Button23Click();  // delete all found jpg files
+    void Button16Click();  // delete all found html files
+    void Symbolquickinfo1Click();
+
+    // --- Option files, as the first activation and closing use them.
+    void LoadAdditionalOptions();
+    void LoadThumbnailerOptions();
+    void LoadHiddenCommandOptions();
+    void LoadNavigationOptions();
+    void SaveAdditionalOptions();
+    void SaveHiddenCommandOptions();
+    void SaveThumbnailerOptions();
+    void SaveNavigationOptions();
+    // False for a file whose load stopped at a bad number: writing it would replace the values
+    // behind that line with whatever the controls hold.
+    bool mayWriteOptionFile(OptionFile file) const;
+
+    // --- The option values of the controls this window owns.
+    void fillOptions(options::GalleryOptions& into) const;
+    void takeOptions(const options::GalleryOptions& from);
+
+    // --- Menu.
+    QMenuBar* MainMenu1;
+    QMenu* File1;
+    QAction* Loadcompleteconfiguration1;
+    QAction* Savecompleteconfiguration1;
+    QAction* Close1;
+    QMenu* Layout1;
+    QAction* Selectpagetemplate1;
+    QAction* Showlayoutinfo1;
+    QAction* Showlayoutprotocol1;
+    QAction* Showlayout1;
+    QAction* Showfulllayoutindefaultbrowser1;
+    QAction* EditTemplate1;
+    QAction* N10;
+    QAction* Thumbnailoptions1;
+    QMenu* ExtendedOptions1;
+    QAction* Options1;
+    QAction* Navigatebaroptions1;
+    QAction* Thumbnailoptions2;
+    QAction* WebAssistent1;
+    QMenu* hhh1;
+    QAction* StepByStep1;
+    QAction* Changesinthisversion1;
+    QAction* Englishversion1;
+    QAction* Englishversionexternalbrowser1;
+    QAction* DeutscheVersion1;
+    QAction* DeutscheVersioninternerBrowser1;
+    QAction* Symbolquickinfo1;
+
+    // --- Client area and left column.
+    QWidget* ClientArea;
+    QFrame* Bevel17;
+    QPushButton* Button3;
+    QFrame* Bevel12;
+    QLabel* Label5;
+    QLabel* Label1;
+    QLabel* Label4;
+    QLabel* Uhrzeit;
+    QLabel* Label41;
+    QLabel* Label42;
+    QCheckBox* createthumbnails;
+    QLabel* Label53;
+    QPushButton* Button28;
+
+    // --- Display area.
+    QFrame* Bevel1;
+    QLabel* Label57;
+    controls::TrectLabel* sortinglistindicator;
+    controls::TrectLabel* neededfilesindicator;
+    QLabel* Label50;
+    controls::TWebBrowser* WebBrowser_V11;
+    QLabel* Label6;
+    QFrame* thumbnail;
+    QLabel* Label43;
+    QToolBar* ToolBar1;
+    QToolButton* ToolButton6;
+    QToolButton* ToolButton3;
+    QToolButton* ToolButton1;
+    QToolButton* ToolButton2;
+    QToolButton* ToolButton4;
+    QToolButton* ToolButton5;
+    QListWidget* ListView1;
+    QMenu* PopupMenu1;
+    QAction* Deleteentry1;
+
+    // Preview panel.
+    QFrame* showpic;
+    QLabel* previewimage;
+    QLabel* Label44;
+    QLabel* Label45;
+    QLabel* Label46;
+    QLabel* Label47;
+    QPushButton* Button26;
+    QPushButton* Button27;
+    QCheckBox* useitforthegallery;
+    QPushButton* Button25;
+    QPushButton* Button24;
+
+    // Template description and needed files.
+    QFrame* Panel1;
+    QPlainTextEdit* Memo1;
+    QPushButton* Button13;
+    QPushButton* Button12;
+    QListWidget* neededfiles;
+    QPushButton* Button18;
+    QPushButton* Button19;
+    QPushButton* Button20;
+    QCheckBox* filecopyallowed;
+
+    // Directory levels.
+    QFrame* Panel2;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QRadioButton* RadioButton3;
+    QLabel* Label24;
+    QLabel* Label26;
+    QPushButton* Button14;
+
+    // Template protocol.
+    QFrame* Panel3;
+    QPlainTextEdit* protocolmemo;
+    QPushButton* BitBtn2;
+
+    // --- Lower left.
+    QLabel* Label35;
+    controls::TButtonTabs* TabControl1;
+    QPushButton* Button29;
+
+    // --- Tab "Source directory".
+    QFrame* Panel10;
+    QLabel* Label12;
+    QLabel* Label2;
+    QLabel* Label3;
+    QComboBox* DriveComboBox1;
+    QListWidget* DirectoryListBox1;
+    QListWidget* FileListBox1;
+    QListWidget* FileListBox2;
+    QPushButton* Button23;
+    QPushButton* Button16;
+    QLabel* Label34;
+
+    // --- Tab "Command options".
+    QFrame* Panel8;
+    QLineEdit* Next_label;
+    QLineEdit* previous_label;
+    QLineEdit* first_label;
+    QLineEdit* Last_label;
+    QLineEdit* freetext;
+    QCheckBox* Linkchecker;
+    QPushButton* BitBtn3;
+    QPushButton* BitBtn4;
+    QLabel* Label54;
+
+    // --- Tab "Special options".
+    QFrame* Panel11;
+    QGroupBox* GroupBox1;
+    QLineEdit* ownfilename;
+    QCheckBox* usedifferentfirst;
+    QLineEdit* differentfilename;
+    QLabel* Label38;
+    controls::TSpinButton* SpinButton1;
+    controls::TSpinButton* SpinButton2;
+    controls::TSpinButton* SpinButton3;
+    QPushButton* Button22;
+    QScrollBar* ScrollBar4;
+    QCheckBox* Counterreset;
+    QCheckBox* AspectRatio;
+    QRadioButton* x100100;
+    QRadioButton* x200200;
+    QRadioButton* x300300;
+    QRadioButton* x400400;
+    QRadioButton* x320240;
+    QRadioButton* x640480;
+    QRadioButton* x800600;
+    QRadioButton* x1024768;
+    controls::TRadioGroup* basesize;
+
+    // --- Tab "Browser selection" (`default` is a C++ word: the member has a trailing "_").
+    QFrame* Panel9;
+    QLabel* Label31;
+    QGroupBox* GroupBox2;
+    QRadioButton* default_;
+    QRadioButton* netscape;
+    QRadioButton* iexplore;
+    QRadioButton* none;
+
+    // --- Tab "Command help".
+    QFrame* Panel7;
+    QLabel* Label15;
+    QListWidget* ListBox2;
+    QLabel* Label13;
+    QLabel* Label14;
+
+    // --- Busy panels.
+    QLabel* Panel4;
+    QLabel* Panel5;
+    QLabel* Panel6;
+
+    // --- Never seen: operation buttons behind menu items, lists that only hold data.
+    QPushButton* showthumbnails;
+    QPushButton* Button4;
+    QPushButton* Button5;
+    QPushButton* Button7;
+    QPushButton* Button8;
+    QPushButton* Button9;
+    QPushButton* Button10;
+    QPushButton* button11;
+    QPushButton* Button15;
+    QPushButton* Button17;
+    QPushButton* Button21;
+    QListWidget* englisch;
+    QListWidget* deutsch;
+    QListWidget* DirectoryListBox2;
+    QListWidget* DirectoryListBox3;
+    QListWidget* FileListBox3;
+    QLabel* Image1;
+
+    QTimer* Timer1;
+    QTimer* Timer2;
+    controls::TFormAutoSize* FormAutoSize1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildLeftColumn();
+    void buildDisplayArea();
+    void buildThumbnailPanel();
+    void buildPreviewPanel();
+    void buildTemplatePanels();
+    void buildLevelsPanel();
+    void buildLowerLeft();
+    void buildSourceTab();
+    void buildCommandTab();
+    void buildSpecialTab();
+    void buildBrowserTab();
+    void buildHelpTab();
+    void buildBusyPanels();
+    void buildParkedControls();
+    void connectHandlers();
+
+    void loadOptionFile(OptionFile file);
+    void saveOptionFile(OptionFile file);
+    bool thumbnailerPresent() const { return ThumbnailerAttributes != -1; }
+
+    const ProgramWindows* windows_ = nullptr;
+    OptionFileAccess* optionFiles_ = nullptr;
+    std::array<bool, 4> optionFileAborted_{};
+    bool firstActivationRunning_ = false;
+    bool closing_ = false;
+};
+
+}  // namespace windows
