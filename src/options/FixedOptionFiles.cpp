@@ -1,5 +1,7 @@
 #include "options/FixedOptionFiles.h"
 
+#include "generator/ThumbnailerFiles.h"
+
 #include "options/HiddenOptionsFile.h"
 #include "options/MainOptionsFile.h"
 #include "options/NavigationOptionsFile.h"
@@ -12,7 +14,7 @@ QString FixedOptionFiles::pathOf(FixedFile file)
 {
     switch (file) {
     case FixedFile::Main: return platform::programDir() + QStringLiteral("galvoptions.cfg");
-    case FixedFile::Thumbnailer: return platform::programDir() + QStringLiteral("thumbnailer/ztoptions.cfg");
+    case FixedFile::Thumbnailer: return generator::ThumbnailerDir() + generator::kThumbnailerOptionsFile;
     case FixedFile::Hidden: return platform::programDir() + QStringLiteral("hcoptions.cfg");
     case FixedFile::Navigation: return platform::programDir() + QStringLiteral("navoptions.cfg");
     }

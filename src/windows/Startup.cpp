@@ -2,6 +2,9 @@
 
 #include "platform/MessageBox.h"
 #include "platform/widgets/WidgetMessageBox.h"
+#include "generator/GalleryRun.h"
+#include "windows/MainWindowGalleryHost.h"
+#include "windows/ProgramOptions.h"
 #include "windows/ProgramWindows.h"
 #include "windows/TForm1.h"
 
@@ -24,7 +27,12 @@ int runGalvora(QApplication& app, OptionFileAccess* optionFiles)
     setUpApplication(app);
     ProgramWindows windows;
     TForm1* main = windows.Form1.get();
-    main->setOptionFiles(optionFiles);
+    ProgramOptions programOptions(windows);
+    main->setOptionFiles(optionFiles ? optionFiles : &programOptions);
+    main->CurrentOptions = [&programOptions] { return programOptions.current(); };
+    MainWindowGalleryHost host(windows, programOptions);
+    generator::GalleryRun run(main->Generator, host);
+    main->setGalleryRun(&run);
     platform::installWidgetMessageBoxes(main);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         main->move(screen->availableGeometry().center() - main->rect().center());
@@ -35,6 +43,8 @@ int runGalvora(QApplication& app, OptionFileAccess* optionFiles)
     main->raise();
     main->activateWindow();
     const int code = app.exec();
+    main->setGalleryRun(nullptr);
+    main->CurrentOptions = {};
     platform::setMessageBoxResponder({});  // no box may outlive the windows
     return code;
 }

@@ -48,6 +48,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kApplicationTitle));
     EndProgram = [] { QCoreApplication::quit(); };
+    // Every new set of destination paths is told to the thumbnailer through its options file.
+    Levels.SaveThumbnailerOptions = [this](const generator::DestinationPaths&) {
+        SaveThumbnailerOptions();
+    };
 
     ClientArea = new QWidget(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));

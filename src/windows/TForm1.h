@@ -4,6 +4,8 @@
 // start-up and kept until the program ends; its client area keeps the design coordinates (no
 // layout manager: handlers move panels to stated places) and a fixed size once shown.
 // Handlers are public methods the Qt signals call, so tests call them directly.
+#include "generator/DirectoryLevels.h"
+#include "generator/GeneratorState.h"
 #include "options/OptionGroups.h"
 #include "windows/OptionFileAccess.h"
 
@@ -40,11 +42,15 @@ class TrectLabel;
 namespace windows {
 
 class ProgramWindows;
+}  // namespace windows
+
+namespace generator {
+class GalleryRun;
+}  // namespace generator
+
+namespace windows {
 
 inline constexpr const char* kApplicationTitle = "Galvora V3.30";
-// The stand-in thumbnailer below the program directory; the presence test looks for exactly the
-// file that is started.
-inline constexpr const char* kThumbnailerProgram = "thumbnailer/ZembaQpxThumbNailer";
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -55,16 +61,26 @@ public:
     // The other windows of the program, known once all of them exist.
     void setWindows(const ProgramWindows* windows) { windows_ = windows; }
     void setOptionFiles(OptionFileAccess* files) { optionFiles_ = files; }
+    // The gallery run that the Create button drives.
+    void setGalleryRun(generator::GalleryRun* run) { galleryRun_ = run; }
+    // The option values of all windows as they show them now (set by the start-up).
+    std::function<options::GalleryOptions()> CurrentOptions;
     // How the program ends after a confirmed close (tests replace it).
     std::function<void()> EndProgram;
 
     // --- State shared with the rest of the program.
+    // The template buffer and engine, the page counter and the flags of a running gallery.
+    generator::GeneratorState Generator;
+    // The pages directory's level and the destination paths.
+    generator::DirectoryLevels Levels;
+    // The directory whose pictures the thumbnail list shows.
+    QString PictureDirectory;
     QString ProgramDir;
     QString TempDir;
     QString AssistantDir;
     QString TemplateFile;
-    qint64 StartNumber = 1;
-    bool CreationRunning = false;
+    qint64& StartNumber = Generator.StartNumber;
+    bool& CreationRunning = Generator.CreationRunning;
     bool ThumbnailLoading = false;
     bool WindowSizeLocked = false;
     bool FirstActivationDone = false;
@@ -73,7 +89,7 @@ public:
     int ThumbnailCellHeight = 30;
     int ThumbnailCount = 0;
     int ThumbnailerAttributes = -1;
-    qint32 PagesThisInterval = 0;
+    qint32& PagesThisInterval = Generator.PagesThisInterval;
     QString OpenDialog1InitialDir;
     QSize ImageList1Size{40, 40};
 
@@ -97,6 +113,8 @@ public:
     // --- Handlers of other areas that the lifecycle and the lock use or guard.
     void TabControl1Change();
     void Button3Click();   // Create / Stop: the gallery run
+    // The start number in the two labels that show it, padded to the number length.
+    void ShowStartNumber(qint64 number);
     void Button23Click();  // delete all found jpg files
     void Button16Click();  // delete all found html files
     void Symbolquickinfo1Click();
@@ -348,6 +366,7 @@ private:
 
     const ProgramWindows* windows_ = nullptr;
     OptionFileAccess* optionFiles_ = nullptr;
+    generator::GalleryRun* galleryRun_ = nullptr;
     std::array<bool, 4> optionFileAborted_{};
     bool firstActivationRunning_ = false;
     bool closing_ = false;

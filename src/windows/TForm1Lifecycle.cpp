@@ -2,6 +2,8 @@
 // activation, the clock and closing.
 #include "windows/TForm1.h"
 
+#include "generator/ThumbnailerFiles.h"
+
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
@@ -69,7 +71,7 @@ void TForm1::FormCreate()
     TempDir = ProgramDir + QStringLiteral("temp/");
     TemplateFile.clear();
     ThumbnailerAttributes =
-        platform::pathExists(ProgramDir + QLatin1String(kThumbnailerProgram)) ? 0 : -1;
+        platform::pathExists(generator::ThumbnailerProgramPath()) ? 0 : -1;
     // The thumbnail list of the current directory (showthumbnailsClick) is loaded here once
     // the picture directory and thumbnail list are built.
 }
@@ -102,8 +104,9 @@ void TForm1::FormActivate()
     LoadThumbnailerOptions();
     LoadHiddenCommandOptions();
     LoadNavigationOptions();
-    // RefreshDirectoryLevels and ComputeDestinationPaths run here once the directory levels
-    // are built.
+    Levels.RefreshDirectoryLevels(PictureDirectory,
+                                  CurrentOptions ? CurrentOptions().Thumbnailer.ThumbnailDirName
+                                                 : options::TThumbnailerOptions{}.ThumbnailDirName);
 
     if (windows_) {
         const Thiddenoptwindow* hidden = windows_->hiddenoptwindow.get();
@@ -134,7 +137,8 @@ void TForm1::FormActivate()
 
 bool TForm1::FormClose()
 {
-    if (CreationRunning)
+    // Also while a run is prepared or a stopped run winds down: its handler is still working.
+    if (CreationRunning || Generator.RunActive)
         return false;
     // A close requested again during the closing wait belongs to the close already under way.
     if (closing_)

@@ -2,12 +2,16 @@
 // uses.
 #include "windows/TForm1.h"
 
+#include "generator/GalleryRun.h"
+#include "generator/PagePlan.h"
+
 #include "windows/ProgramWindows.h"
 #include "windows/Twinrichedit.h"
 #include "windows/controls/TButtonTabs.h"
 #include "windows/controls/TWebBrowser.h"
 
 #include <QAction>
+#include <QScrollBar>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -164,20 +168,28 @@ void TForm1::TabControl1Change()
 
 void TForm1::Button3Click()
 {
-    // The gallery run starts and stops here.
+    if (galleryRun_)
+        galleryRun_->Button3Click();
+}
+
+void TForm1::ShowStartNumber(qint64 number)
+{
+    const QString text = generator::FormatPageNumber(number, ScrollBar4->value());
+    Label38->setText(text);
+    Label42->setText(text);
 }
 
 void TForm1::Button23Click()
 {
     // A deletion inside a run would unlock the window in the middle of it.
-    if (CreationRunning || MainWindowLocked)
+    if (CreationRunning || Generator.RunActive || MainWindowLocked)
         return;
     // The deletion of the found jpg files runs here once the picture directory is built.
 }
 
 void TForm1::Button16Click()
 {
-    if (CreationRunning || MainWindowLocked)
+    if (CreationRunning || Generator.RunActive || MainWindowLocked)
         return;
     // The deletion of the found html files runs here once the picture directory is built.
 }

@@ -34,8 +34,10 @@ TEST_F(FirstActivation, LoadsTheFourOptionFilesInOrderOnce)
     start();
     form->FormActivate();
     form->FormActivate();
+    // The destination paths computed afterwards go to the thumbnailer's options file.
     EXPECT_EQ(files.calls, (QStringList{"load galvoptions.cfg", "load ztoptions.cfg",
-                                        "load hcoptions.cfg", "load navoptions.cfg"}));
+                                        "load hcoptions.cfg", "load navoptions.cfg",
+                                        "save ztoptions.cfg"}));
     EXPECT_TRUE(form->FirstActivationDone);
 }
 
@@ -126,7 +128,8 @@ TEST_F(FirstActivation, BadNumberIsShownOnceAndTheStartGoesOn)
     EXPECT_EQ(boxes.captions(), (QStringList{"Galvora V3.30", "ERROR"}));
     EXPECT_EQ(boxes.boxes()[0].flags, unsigned(platform::MB_OK | platform::MB_ICONERROR));
     EXPECT_EQ(files.calls, (QStringList{"load galvoptions.cfg", "load ztoptions.cfg",
-                                        "load hcoptions.cfg", "load navoptions.cfg"}));
+                                        "load hcoptions.cfg", "load navoptions.cfg",
+                                        "save ztoptions.cfg"}));
     EXPECT_TRUE(form->FirstActivationDone);
 }
 
