@@ -22,6 +22,8 @@ public:
     void onBox(std::function<void(const platform::MessageBoxRequest&)> action);
 
     const QList<platform::MessageBoxRequest>& boxes() const { return boxes_; }
+    // Forgets the boxes seen so far (the script stays).
+    void clear() { boxes_.clear(); }
     QStringList captions() const;
     QStringList texts() const;
 

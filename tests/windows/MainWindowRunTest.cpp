@@ -1,0 +1,97 @@
+// The Create button of the main window drives a whole gallery run through the windows: the
+// ticked thumbnails, the template, the option files beside the program, the labels and the lock.
+#include "ProgramFixture.h"
+
+#include "generator/GalleryRun.h"
+#include "support/ScriptedShell.h"
+#include "support/TestJpeg.h"
+#include "windows/MainWindowGalleryHost.h"
+#include "windows/ProgramOptions.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+class MainWindowRun : public ProgramFixture {
+protected:
+    void startWithRun()
+    {
+        start();
+        options = std::make_unique<windows::ProgramOptions>(*windows);
+        form->setOptionFiles(options.get());
+        form->CurrentOptions = [this] { return options->current(); };
+        host = std::make_unique<windows::MainWindowGalleryHost>(*windows, *options);
+        run = std::make_unique<generator::GalleryRun>(form->Generator, *host);
+        form->setGalleryRun(run.get());
+        form->FormActivate();
+        boxes.clear();
+
+        pics = tree.mkdir(QStringLiteral("pictures"));
+        for (const char* name : {"one.jpg", "two.jpg", "three.jpg"}) {
+            testsupport::TestJpeg::make(32, 24).save(pics + QLatin1String(name));
+            auto* item = new QListWidgetItem(QLatin1String(name), form->ListView1);
+            item->setCheckState(qstrcmp(name, "two.jpg") == 0 ? Qt::Unchecked : Qt::Checked);
+        }
+        form->PictureDirectory = pics;
+        form->TemplateFile = tree.writeLines(QStringLiteral("layouts/t.html"), {"$PIC$ $COUNT$/$TOTAL$ $NEXT$"});
+        form->Generator.engine.ScanTemplate(form->TemplateFile);
+    }
+
+    void TearDown() override
+    {
+        if (form)
+            form->setGalleryRun(nullptr);
+        run.reset();
+        host.reset();
+        ProgramFixture::TearDown();
+        options.reset();
+    }
+
+    testsupport::ScriptedShell shell;
+    std::unique_ptr<windows::ProgramOptions> options;
+    std::unique_ptr<windows::MainWindowGalleryHost> host;
+    std::unique_ptr<generator::GalleryRun> run;
+    QString pics;
+};
+}  // namespace
+
+TEST_F(MainWindowRun, CreateWritesThePagesOfTheTickedPicturesAndOpensTheFirst)
+{
+    startWithRun();
+    form->ownfilename->setText(QStringLiteral("photo"));
+    form->Button3->click();
+
+    EXPECT_EQ(tree.files(QStringLiteral("pictures")).filter(QStringLiteral(".html")),
+              (QStringList{"photo0001.html", "photo0002.html"}));
+    EXPECT_EQ(tree.read(QStringLiteral("pictures/photo0001.html")),
+              QByteArray("<img SRC=\"one.jpg\" ALT=\"All rights to this picture stay with its author\" "
+                         "NOSAVE height=24 width=32> 1/2 <a href=\"photo0002.html\">Next</a>\r\n"));
+    // The main options file was written with the page name at the start of the run.
+    EXPECT_TRUE(tree.read(QStringLiteral("prog/galvoptions.cfg")).contains("PAGN=photo\r\n"));
+    EXPECT_EQ(form->Button3->text(), QStringLiteral("Create"));
+    EXPECT_EQ(form->Label4->text(), QStringLiteral("2"));
+    EXPECT_EQ(form->FileListBox2->count(), 2);
+    EXPECT_TRUE(form->protocolmemo->toPlainText().startsWith(QStringLiteral("Found commands in t.html")));
+    ASSERT_EQ(shell.requests().size(), 1);
+    EXPECT_EQ(shell.requests().front().verb, QStringLiteral("open"));
+    EXPECT_EQ(shell.requests().front().file, pics + QStringLiteral("photo0001.html"));
+    EXPECT_FALSE(form->Generator.RunActive);
+}
+
+TEST_F(MainWindowRun, ClosingIsRefusedWhileARunIsPrepared)
+{
+    startWithRun();
+    bool closeRefused = false;
+    // The destination question comes while the run is prepared; a close request then must fail.
+    boxes.onBox([&](const platform::MessageBoxRequest& box) {
+        if (box.caption == QStringLiteral("info") && !closeRefused)
+            closeRefused = !form->FormClose();
+    });
+    form->Button3Click();
+    EXPECT_TRUE(closeRefused);
+    EXPECT_EQ(ends, 0);
+}
