@@ -163,7 +163,6 @@ void MainWindowGalleryHost::UncheckCreateThumbnails()
 void MainWindowGalleryHost::MakeThumbnails(const QString& pictureDir, const QStringList& pictures)
 {
     TCreationWindow* busy = windows_.CreationWindow.get();
-    const generator::GeneratorState& state = windows_.Form1->Generator;
     generator::ThumbnailerWaitHooks hooks;
     hooks.showCreationWindow = [busy](bool visible) {
         busy->setVisible(visible);
@@ -172,7 +171,8 @@ void MainWindowGalleryHost::MakeThumbnails(const QString& pictureDir, const QStr
         else
             busy->Timer1->stop();
     };
-    hooks.keepWaiting = [&state] { return state.CreationRunning; };
+    // Stop does not end this wait: the thumbnailer goes on reading its list and writing
+    // thumbnails, and a run started right after would hand it a new list in the middle.
     generator::MakeThumbnails(pictureDir, pictures, hooks);
 }
 

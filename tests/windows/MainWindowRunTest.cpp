@@ -3,16 +3,21 @@
 #include "ProgramFixture.h"
 
 #include "generator/GalleryRun.h"
+#include "generator/ThumbnailerFiles.h"
 #include "support/ScriptedShell.h"
 #include "support/TestJpeg.h"
 #include "windows/MainWindowGalleryHost.h"
+#include "windows/TCreationWindow.h"
 #include "windows/ProgramOptions.h"
 
+#include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,4 +99,68 @@ TEST_F(MainWindowRun, ClosingIsRefusedWhileARunIsPrepared)
     form->Button3Click();
     EXPECT_TRUE(closeRefused);
     EXPECT_EQ(ends, 0);
+}
+
+TEST_F(MainWindowRun, StopWhileThumbnailsAreMadeWaitsForTheThumbnailerToFinish)
+{
+    startWithRun();
+    form->createthumbnails->setChecked(true);
+    clock.setTickStep(10);  // the looks at the marker wait 50 ms: let each wait take some turns
+    const QString marker = generator::ThumbnailerMarkerPath();
+    // The started thumbnailer: Stop is clicked while it works; it finishes (removes its marker)
+    // many looks later.
+    int looks = 0;
+    bool busyWindowShownAtTheEnd = false;
+    QTimer thumbnailer;
+    thumbnailer.setInterval(0);
+    QObject::connect(&thumbnailer, &QTimer::timeout, [&] {
+        if (!QFile::exists(marker))
+            return;
+        if (++looks == 1)
+            form->Button3Click();
+        if (looks == 40) {
+            busyWindowShownAtTheEnd = windows->CreationWindow->isVisible();
+            QFile::remove(marker);
+        }
+    });
+    shell.onRequest([&](const platform::ShellRequest& request) -> std::optional<platform::ShellResult> {
+        if (request.file == generator::kThumbnailerProgram)
+            thumbnailer.start();
+        return std::nullopt;
+    });
+
+    form->Button3Click();
+    thumbnailer.stop();
+
+    EXPECT_TRUE(busyWindowShownAtTheEnd);
+    EXPECT_FALSE(QFile::exists(marker)) << "the run went on while the thumbnailer was working";
+    EXPECT_FALSE(windows->CreationWindow->isVisible());
+    EXPECT_TRUE(boxes.texts().contains(QStringLiteral("Creation aborted by user !")));
+    EXPECT_TRUE(tree.files(QStringLiteral("pictures")).filter(QStringLiteral(".html")).isEmpty());
+    EXPECT_EQ(form->Button3->text(), QStringLiteral("Create"));
+    EXPECT_FALSE(form->createthumbnails->isChecked());
+}
+
+TEST_F(MainWindowRun, NeededFilesShowInTheOrderTheyAreCopied)
+{
+    struct Case {
+        const char* name;
+        QStringList nef;
+        QStringList shown;  // letter case does not count; equal names keep their file order
+    };
+    const Case cases[] = {
+        {"MixedCase", {"b.css", "A.gif", "C.js", "a.jpg"}, {"A.gif", "a.jpg", "b.css", "C.js"}},
+        {"EqualButForCase", {"x.gif", "X.gif", "w.gif"}, {"w.gif", "x.gif", "X.gif"}},
+        {"Empty", {}, {}},
+    };
+    startWithRun();
+    for (const Case& c : cases) {
+        tree.writeLines(QStringLiteral("layouts/t.nef"), c.nef);
+        const QStringList copied = host->ReloadNeededFiles();
+        QStringList shown;
+        for (int i = 0; i < form->neededfiles->count(); ++i)
+            shown << form->neededfiles->item(i)->text();
+        EXPECT_EQ(shown, c.shown) << c.name;
+        EXPECT_EQ(copied, c.shown) << c.name;
+    }
 }
