@@ -114,7 +114,9 @@ void TForm1::buildTemplatePanels()
     text(Panel1, "selected template", 348, 18, 206);
     neededfiles = named<QListWidget>(Panel1, "neededfiles");
     neededfiles->setGeometry(348, 36, 206, 104);
-    neededfiles->setSortingEnabled(true);
+    // Its names come sorted without regard to letter case (the order they are copied in); the
+    // list widget's own sorting would put every capital first.
+    neededfiles->setSortingEnabled(false);
     Button18 = button(Panel1, "Button18", "Add files", 348, 144, 102);
     Button20 = button(Panel1, "Button20", "Clear list", 452, 144, 102);
     Button19 = button(Panel1, "Button19", "Remove marked file", 348, 170, 206);
