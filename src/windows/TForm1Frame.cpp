@@ -146,8 +146,8 @@ void TForm1::buildLeftColumn()
     Label42->setFont(number);
 
     createthumbnails = named<QCheckBox>(ClientArea, "createthumbnails", QStringLiteral("Create"));
-    createthumbnails->setGeometry(9, 230, 58, 18);
-    Label53 = caption(ClientArea, "Label53", QStringLiteral("thumbnails"), 67, 231, 61);
+    createthumbnails->setGeometry(6, 230, 58, 18);
+    Label53 = caption(ClientArea, "Label53", QStringLiteral("thumbnails"), 64, 231, 62);
 
     Button28 = named<QPushButton>(ClientArea, "Button28", QStringLiteral("Directory levels"));
     Button28->setGeometry(8, 276, 117, 26);
