@@ -209,6 +209,38 @@ TEST(TrectLabel, PaintsFrameAndBarsInTheirColumns)
     }
 }
 
+// On narrow labels the bars meet; the inner bars are drawn after the outer ones.
+struct NarrowFrameCase {
+    const char* name;
+    int width;
+    const char* columns;  // colour of each column between the top and bottom lines: R frame, B bold
+    friend void PrintTo(const NarrowFrameCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RectLabelNarrowFrame : public ::testing::TestWithParam<NarrowFrameCase> {};
+
+TEST_P(RectLabelNarrowFrame, InnerBarsWinWhereTheyMeetTheOuterOnes)
+{
+    const NarrowFrameCase& c = GetParam();
+    TrectLabel label;
+    label.resize(c.width, 6);
+    label.setCaption(QString());
+    label.setRectColor(clYellow);
+    label.setRectColorBold(clBlue);
+    QImage image(c.width, 6, QImage::Format_RGB32);
+    label.render(&image);
+    for (int x = 0; x < c.width; ++x) {
+        const QColor expected = bgrToQColor(c.columns[x] == 'B' ? clBlue : clYellow);
+        for (int y = 1; y <= 4; ++y)
+            EXPECT_EQ(image.pixelColor(x, y), expected) << "x=" << x << " y=" << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RectLabelNarrowFrame,
+                         ::testing::Values(NarrowFrameCase{"Three", 3, "RBR"},
+                                           NarrowFrameCase{"Four", 4, "RRRR"},
+                                           NarrowFrameCase{"Five", 5, "RBRBR"}));
+
 TEST(TURLLabel, EmptyCaptionShowsTheAddressAndFollowsIt)
 {
     TURLLabel link;

@@ -84,12 +84,15 @@ void TrectLabel::paintEvent(QPaintEvent* event)
     pen.setWidth(0);  // cosmetic: exactly one pixel
     painter.setPen(pen);
     painter.drawRect(0, 0, w - 1, h - 1);
-    painter.drawLine(2, 1, 2, h - 2);
-    painter.drawLine(w - 3, 1, w - 3, h - 2);
+    // Outer bars first: on a label too narrow for both pairs the inner ones stay on top.
     pen.setColor(bgrToQColor(rectColorBold_));
     painter.setPen(pen);
     painter.drawLine(1, 1, 1, h - 2);
     painter.drawLine(w - 2, 1, w - 2, h - 2);
+    pen.setColor(bgrToQColor(rectColor_));
+    painter.setPen(pen);
+    painter.drawLine(2, 1, 2, h - 2);
+    painter.drawLine(w - 3, 1, w - 3, h - 2);
 }
 
 void TrectLabel::mouseReleaseEvent(QMouseEvent* event)
