@@ -35,6 +35,8 @@ void paintDark(QWidget* widget)
     QPalette p = widget->palette();
     p.setColor(QPalette::Window, Qt::black);
     p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    // A disabled caption (the lock's "thumbnails") must be seen greyed.
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
     p.setColor(QPalette::Light, QColor(128, 128, 128));
     p.setColor(QPalette::Dark, QColor(70, 70, 70));
     p.setColor(QPalette::Mid, QColor(100, 100, 100));

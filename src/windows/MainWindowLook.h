@@ -16,7 +16,7 @@ QFrame* panel(QWidget* parent, const char* name, int x, int y, int w, int h);
 // A sunken frame drawn around a region of the client area.
 QFrame* bevel(QWidget* parent, const char* name, int x, int y, int w, int h);
 
-// Black background, white text.
+// Black background, light text (grey while disabled).
 void paintDark(QWidget* widget);
 
 }  // namespace windows::look

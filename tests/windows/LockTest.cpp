@@ -4,6 +4,7 @@
 #include "windows/controls/TButtonTabs.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -89,6 +90,37 @@ TEST_F(Lock, TemplateOperationsComeBackOnlyWithATemplate)
         form->UnlockMainWindow();
         for (QPushButton* b : {form->Button15, form->button11, form->Button9, form->Button21})
             EXPECT_EQ(b->isEnabled(), c.enabled) << b->objectName().toStdString() << " " << c.templateFile;
+        windows.reset();
+    }
+}
+
+// The brightest pixel of a caption on the black client area: how light its text is drawn.
+int lightestPixel(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    int lightest = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            lightest = std::max(lightest, qGray(image.pixel(x, y)));
+    return lightest;
+}
+
+TEST_F(Lock, DisabledThumbnailsCaptionIsSeenGreyed)
+{
+    struct Case {
+        const char* name;
+        bool thumbnailerPresent;
+    };
+    // Missing first: the fixture places the thumbnailer for good.
+    for (const Case& c : {Case{"ThumbnailerMissing", false}, Case{"LockedForARun", true}}) {
+        start(c.thumbnailerPresent);
+        const int enabled = lightestPixel(form->Label53);
+        if (c.thumbnailerPresent)
+            form->LockMainWindow();
+        else
+            form->FormActivate();
+        ASSERT_FALSE(form->Label53->isEnabled()) << c.name;
+        EXPECT_LT(lightestPixel(form->Label53), enabled - 40) << c.name;
         windows.reset();
     }
 }
