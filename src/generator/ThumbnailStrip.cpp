@@ -16,6 +16,8 @@ const QString& SlotKey()
 
 // Stand-ins that no command key can match (they keep the "$" at both ends, so no key that
 // touches a slot changes its matches) and that no file name written by a person holds.
+constexpr char16_t kTemplateSlotLetters = u'\uFDD0';
+
 const QString& TemplateSlotMark()
 {
     static const QString mark = QStringLiteral("$\uFDD0$");
@@ -40,6 +42,7 @@ void ThumbnailStrip::reset()
 void ThumbnailStrip::markTemplateSlots(TemplateBuffer& buffer, const TemplateEngine& engine)
 {
     markedBuffer_ = nullptr;
+    templateSlotLetters_.clear();
     if (engine.count(TPIC) <= 0)
         return;
     for (qsizetype i = 0; i < buffer.lineCount(); ++i) {
@@ -47,6 +50,7 @@ void ThumbnailStrip::markTemplateSlots(TemplateBuffer& buffer, const TemplateEng
         bool changed = false;
         for (qsizetype hit = FindCommand(line, SlotKey()); hit >= 0;
              hit = FindCommand(line, SlotKey(), hit + TemplateSlotMark().size())) {
+            templateSlotLetters_ << line.mid(hit + 1, SlotKey().size() - 2);
             line.replace(hit, SlotKey().size(), TemplateSlotMark());
             changed = true;
         }
@@ -60,6 +64,7 @@ void ThumbnailStrip::markTemplateSlots(TemplateBuffer& buffer, const TemplateEng
 void ThumbnailStrip::restoreMarkedSlots(QStringList& hidden)
 {
     TemplateBuffer& buffer = *markedBuffer_;
+    qsizetype restored = 0;
     for (qsizetype i = 0; i < buffer.lineCount(); ++i) {
         QString line = buffer.line(i);
         bool changed = false;
@@ -70,8 +75,12 @@ void ThumbnailStrip::restoreMarkedSlots(QStringList& hidden)
             line.replace(hit, SlotKey().size(), HiddenSlotMark());
             changed = true;
         }
-        if (line.contains(TemplateSlotMark())) {
-            line.replace(TemplateSlotMark(), SlotKey());
+        // The letters come back as the template wrote them. A command before the strip may have
+        // taken a "$" of a mark that it shares (as in "$PIC$TPIC$"); the rest of the slot then
+        // stays template text, as it would have without the mark.
+        for (qsizetype at = line.indexOf(QChar(kTemplateSlotLetters)); at >= 0;
+             at = line.indexOf(QChar(kTemplateSlotLetters), at)) {
+            line.replace(at, 1, templateSlotLetters_.value(restored++));
             changed = true;
         }
         if (changed)
