@@ -16,11 +16,16 @@ const QString& SlotKey()
 
 // Stand-ins that no command key can match (they keep the "$" at both ends, so no key that
 // touches a slot changes its matches) and that no file name written by a person holds.
-constexpr char16_t kTemplateSlotLetters = u'\uFDD0';
+// A template slot keeps its four letters between two fences, so they come back as written.
+constexpr QChar kSlotFence(0xFDD0);
+constexpr qsizetype kSlotLetters = 4;  // "TPIC" in the template's letter case
 
-const QString& TemplateSlotMark()
+QString TemplateSlotMark(QStringView letters)
 {
-    static const QString mark = QStringLiteral("$\uFDD0$");
+    QString mark;
+    mark.reserve(letters.size() + 4);
+    mark.append(QLatin1Char('$')).append(kSlotFence).append(letters);
+    mark.append(kSlotFence).append(QLatin1Char('$'));
     return mark;
 }
 
@@ -42,17 +47,16 @@ void ThumbnailStrip::reset()
 void ThumbnailStrip::markTemplateSlots(TemplateBuffer& buffer, const TemplateEngine& engine)
 {
     markedBuffer_ = nullptr;
-    templateSlotLetters_.clear();
     if (engine.count(TPIC) <= 0)
         return;
     for (qsizetype i = 0; i < buffer.lineCount(); ++i) {
         QString line = buffer.line(i);
         bool changed = false;
-        for (qsizetype hit = FindCommand(line, SlotKey()); hit >= 0;
-             hit = FindCommand(line, SlotKey(), hit + TemplateSlotMark().size())) {
-            templateSlotLetters_ << line.mid(hit + 1, SlotKey().size() - 2);
-            line.replace(hit, SlotKey().size(), TemplateSlotMark());
+        for (qsizetype hit = FindCommand(line, SlotKey()); hit >= 0;) {
+            const QString mark = TemplateSlotMark(QStringView(line).mid(hit + 1, kSlotLetters));
+            line.replace(hit, SlotKey().size(), mark);
             changed = true;
+            hit = FindCommand(line, SlotKey(), hit + mark.size());
         }
         if (changed)
             buffer.setLine(i, line);
@@ -64,7 +68,6 @@ void ThumbnailStrip::markTemplateSlots(TemplateBuffer& buffer, const TemplateEng
 void ThumbnailStrip::restoreMarkedSlots(QStringList& hidden)
 {
     TemplateBuffer& buffer = *markedBuffer_;
-    qsizetype restored = 0;
     for (qsizetype i = 0; i < buffer.lineCount(); ++i) {
         QString line = buffer.line(i);
         bool changed = false;
@@ -75,13 +78,18 @@ void ThumbnailStrip::restoreMarkedSlots(QStringList& hidden)
             line.replace(hit, SlotKey().size(), HiddenSlotMark());
             changed = true;
         }
-        // The letters come back as the template wrote them. A command before the strip may have
-        // taken a "$" of a mark that it shares (as in "$PIC$TPIC$"); the rest of the slot then
-        // stays template text, as it would have without the mark.
-        for (qsizetype at = line.indexOf(QChar(kTemplateSlotLetters)); at >= 0;
-             at = line.indexOf(QChar(kTemplateSlotLetters), at)) {
-            line.replace(at, 1, templateSlotLetters_.value(restored++));
-            changed = true;
+        // Only the fenced letters are put back, not the "$" around them: a command before the
+        // strip may have taken a "$" that it shares with a slot (as in "$PIC$TPIC$"), and the
+        // rest of that slot stays template text, as it would have without the mark.
+        for (qsizetype at = line.indexOf(kSlotFence); at >= 0; at = line.indexOf(kSlotFence, at)) {
+            const qsizetype close = at + kSlotLetters + 1;
+            if (close < line.size() && line.at(close) == kSlotFence) {
+                line.remove(close, 1);
+                line.remove(at, 1);
+                changed = true;
+            } else {
+                ++at;
+            }
         }
         if (changed)
             buffer.setLine(i, line);

@@ -45,7 +45,6 @@ private:
     // Thumbnail sizes of this run by path: the strip shows each thumbnail on many pages.
     QHash<QString, QSize> thumbnailSizes_;
     TemplateBuffer* markedBuffer_ = nullptr;
-    QStringList templateSlotLetters_;  // the letters of each marked slot, in buffer order
     quint64 markedGeneration_ = 0;
 };
 
