@@ -163,7 +163,6 @@ void MainWindowGalleryHost::UncheckCreateThumbnails()
 void MainWindowGalleryHost::MakeThumbnails(const QString& pictureDir, const QStringList& pictures)
 {
     TCreationWindow* busy = windows_.CreationWindow.get();
-    const generator::GeneratorState& state = windows_.Form1->Generator;
     generator::ThumbnailerWaitHooks hooks;
     hooks.showCreationWindow = [busy](bool visible) {
         busy->setVisible(visible);
@@ -172,7 +171,6 @@ void MainWindowGalleryHost::MakeThumbnails(const QString& pictureDir, const QStr
         else
             busy->Timer1->stop();
     };
-    hooks.keepWaiting = [&state] { return state.CreationRunning; };
     generator::MakeThumbnails(pictureDir, pictures, hooks);
 }
 

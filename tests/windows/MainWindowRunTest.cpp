@@ -3,16 +3,20 @@
 #include "ProgramFixture.h"
 
 #include "generator/GalleryRun.h"
+#include "generator/ThumbnailerFiles.h"
 #include "support/ScriptedShell.h"
 #include "support/TestJpeg.h"
 #include "windows/MainWindowGalleryHost.h"
 #include "windows/ProgramOptions.h"
+#include "windows/TCreationWindow.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,4 +98,26 @@ TEST_F(MainWindowRun, ClosingIsRefusedWhileARunIsPrepared)
     form->Button3Click();
     EXPECT_TRUE(closeRefused);
     EXPECT_EQ(ends, 0);
+}
+
+TEST_F(MainWindowRun, StopDuringTheThumbnailerWaitIsRecordedButTheWaitGoesOnUntilTheMarkerIsGone)
+{
+    startWithRun();
+    form->Generator.CreationRunning = true;
+    QObject timers;
+    bool removedByThumbnailer = false;
+    shell.onRequest([&](const platform::ShellRequest&) -> std::optional<platform::ShellResult> {
+        // The user clicks Stop at once; the thumbnailer finishes a little later.
+        QTimer::singleShot(0, &timers, [&] { form->Generator.CreationRunning = false; });
+        QTimer::singleShot(300, &timers, [&] {
+            removedByThumbnailer = QFile::remove(generator::ThumbnailerMarkerPath());
+        });
+        return std::nullopt;
+    });
+    host->MakeThumbnails(pics, {QStringLiteral("one.jpg")});
+    EXPECT_TRUE(removedByThumbnailer);
+    EXPECT_FALSE(tree.exists(QStringLiteral("prog/thumbnailer/ZembaActive.txt")));
+    EXPECT_FALSE(form->Generator.CreationRunning) << "the Stop stays recorded for the run";
+    EXPECT_FALSE(windows->CreationWindow->isVisible());
+    EXPECT_FALSE(windows->CreationWindow->Timer1->isActive());
 }
