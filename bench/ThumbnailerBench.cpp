@@ -160,11 +160,11 @@ void timeTool(benchmark::State& state, const QString& tool, const CommandMaker& 
 void BM_OurThumbnailer(benchmark::State& state)
 {
     const Round round(state);
-    const thumbnailer::ThumbnailSpec spec{320, 240, 70, 0, false};
+    const thumbnailer::ThumbnailFormat format{320, 240, 70, 0, false};
     for (auto _ : state) {
         QTemporaryDir out;
         const auto summary =
-            thumbnailer::MakeThumbnails(round.paths(), out.path() + QLatin1Char('/'), spec, round.cores());
+            thumbnailer::MakeThumbnails(round.paths(), out.path() + QLatin1Char('/'), format, round.cores());
         if (summary.made != round.count())
             state.SkipWithError("not every thumbnail was made");
     }

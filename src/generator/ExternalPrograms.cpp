@@ -156,10 +156,6 @@ ThumbnailerEnd RunThumbnailer(const ThumbnailerWaitHooks& hooks)
     platform::WaitWithMessages(kFirstWaitMs);
     ThumbnailerEnd end = ThumbnailerEnd::Finished;
     while (platform::pathExists(marker)) {
-        if (hooks.keepWaiting && !hooks.keepWaiting()) {
-            end = ThumbnailerEnd::Stopped;
-            break;
-        }
         if (started.processId > 0 && !platform::processRunning(started.processId)) {
             // It may have removed the marker just before it ended.
             if (QFile::remove(marker))

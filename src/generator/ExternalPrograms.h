@@ -46,20 +46,18 @@ platform::ShellResult StartThumbnailer();
 struct ThumbnailerWaitHooks {
     // true: show the busy window TCreationWindow and start its Timer1; false: hide and stop.
     std::function<void(bool visible)> showCreationWindow;
-    // Asked between looks at the marker; false (after Stop) ends the wait.
-    std::function<bool()> keepWaiting;
 };
 
 enum class ThumbnailerEnd {
     Finished,      // the thumbnailer removed the marker
     NotStarted,    // the marker could not be written or the start failed; no wait
     ProcessEnded,  // the thumbnailer ended and left its marker, which is removed now
-    Stopped,       // keepWaiting said no
 };
 
 // Marker, busy window, start, at least one second of waiting with events going on, then a look
-// at the marker every few milliseconds until it is gone, the thumbnailer has ended or the hooks
-// say stop; the busy window is hidden again. Call only after WriteThumbnailerFileList succeeded.
+// at the marker every few milliseconds until it is gone or the thumbnailer has ended; the busy
+// window is hidden again. A Stop of the run does not end the wait: the thumbnailer would go on
+// writing into the gallery while the run ends. Call only after WriteThumbnailerFileList succeeded.
 ThumbnailerEnd RunThumbnailer(const ThumbnailerWaitHooks& hooks = {});
 
 // What a run does when it wants thumbnails: the picture list, then RunThumbnailer. A list that

@@ -16,9 +16,16 @@ const QString& SlotKey()
 
 // Stand-ins that no command key can match (they keep the "$" at both ends, so no key that
 // touches a slot changes its matches) and that no file name written by a person holds.
-const QString& TemplateSlotMark()
+// A template slot keeps its four letters between two fences, so they come back as written.
+constexpr QChar kSlotFence(0xFDD0);
+constexpr qsizetype kSlotLetters = 4;  // "TPIC" in the template's letter case
+
+QString TemplateSlotMark(QStringView letters)
 {
-    static const QString mark = QStringLiteral("$\uFDD0$");
+    QString mark;
+    mark.reserve(letters.size() + 4);
+    mark.append(QLatin1Char('$')).append(kSlotFence).append(letters);
+    mark.append(kSlotFence).append(QLatin1Char('$'));
     return mark;
 }
 
@@ -45,10 +52,11 @@ void ThumbnailStrip::markTemplateSlots(TemplateBuffer& buffer, const TemplateEng
     for (qsizetype i = 0; i < buffer.lineCount(); ++i) {
         QString line = buffer.line(i);
         bool changed = false;
-        for (qsizetype hit = FindCommand(line, SlotKey()); hit >= 0;
-             hit = FindCommand(line, SlotKey(), hit + TemplateSlotMark().size())) {
-            line.replace(hit, SlotKey().size(), TemplateSlotMark());
+        for (qsizetype hit = FindCommand(line, SlotKey()); hit >= 0;) {
+            const QString mark = TemplateSlotMark(QStringView(line).mid(hit + 1, kSlotLetters));
+            line.replace(hit, SlotKey().size(), mark);
             changed = true;
+            hit = FindCommand(line, SlotKey(), hit + mark.size());
         }
         if (changed)
             buffer.setLine(i, line);
@@ -70,9 +78,18 @@ void ThumbnailStrip::restoreMarkedSlots(QStringList& hidden)
             line.replace(hit, SlotKey().size(), HiddenSlotMark());
             changed = true;
         }
-        if (line.contains(TemplateSlotMark())) {
-            line.replace(TemplateSlotMark(), SlotKey());
-            changed = true;
+        // Only the fenced letters are put back, not the "$" around them: a command before the
+        // strip may have taken a "$" that it shares with a slot (as in "$PIC$TPIC$"), and the
+        // rest of that slot stays template text, as it would have without the mark.
+        for (qsizetype at = line.indexOf(kSlotFence); at >= 0; at = line.indexOf(kSlotFence, at)) {
+            const qsizetype close = at + kSlotLetters + 1;
+            if (close < line.size() && line.at(close) == kSlotFence) {
+                line.remove(close, 1);
+                line.remove(at, 1);
+                changed = true;
+            } else {
+                ++at;
+            }
         }
         if (changed)
             buffer.setLine(i, line);

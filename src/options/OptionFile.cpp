@@ -200,7 +200,8 @@ bool showLoadError(const LoadResult& result)
 {
     if (!result.isError())
         return false;
-    platform::MessageBox(result.message, QCoreApplication::applicationName(), platform::MB_OK);
+    platform::MessageBox(result.message, QCoreApplication::applicationName(),
+                         platform::MB_OK | platform::MB_ICONERROR);
     return true;
 }
 

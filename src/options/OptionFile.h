@@ -102,7 +102,7 @@ std::optional<int> parseOptionNumber(const QString& text);
 QString conversionErrorText(const QString& text);
 
 // Shows a load error the way the toolkit shows an error that reached it: a box with the
-// program's title and OK. Returns false (and shows nothing) when the result is no error.
+// program's title, the error icon and OK. Returns false (and shows nothing) when the result is no error.
 bool showLoadError(const LoadResult& result);
 
 }  // namespace options

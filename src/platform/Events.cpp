@@ -51,11 +51,12 @@ TickSource setTickSource(TickSource source)
 void WaitWithMessages(quint32 milliseconds)
 {
     const quint32 start = tickCount();
-    while (static_cast<quint32>(tickCount() - start) <= milliseconds) {
+    // Events run before the first look at the clock, so even a wait of 0 lets them through.
+    do {
         processPendingEvents();
         if (!tickSource())
             QThread::msleep(5);  // a real wait: do not spin a core
-    }
+    } while (static_cast<quint32>(tickCount() - start) <= milliseconds);
 }
 
 }  // namespace platform

@@ -25,20 +25,20 @@ void backgroundSamples(quint32 colorRef, bool greyscale, std::uint8_t (&samples)
 }
 }  // namespace
 
-std::optional<QByteArray> MakeThumbnail(const QByteArray& picture, const ThumbnailSpec& spec,
+std::optional<QByteArray> MakeThumbnail(const QByteArray& picture, const ThumbnailFormat& format,
                                         QString* error)
 {
-    const Size box{spec.width, spec.height};
+    const Size box{format.width, format.height};
     try {
-        std::optional<DecodedJpeg> decoded = DecodeForBox(picture, box, spec.greyscale, error);
+        std::optional<DecodedJpeg> decoded = DecodeForBox(picture, box, format.greyscale, error);
         if (!decoded)
             return std::nullopt;
         const Image scaled = Resize(decoded->picture, decoded->fitted.width, decoded->fitted.height);
         decoded->picture = Image();  // the largest buffer, no longer needed
         const Image upright = Orient(scaled, decoded->orientation);
         std::uint8_t background[3] = {0, 0, 0};
-        backgroundSamples(spec.background, spec.greyscale, background);
-        return EncodeJpeg(Compose(upright, box.width, box.height, background), spec.quality, error);
+        backgroundSamples(format.background, format.greyscale, background);
+        return EncodeJpeg(Compose(upright, box.width, box.height, background), format.quality, error);
     } catch (const std::bad_alloc&) {
         if (error)
             *error = QStringLiteral("out of memory");

@@ -8,7 +8,7 @@
 
 namespace thumbnailer {
 
-struct ThumbnailSpec {
+struct ThumbnailFormat {
     int width = 40;        // the box, and the thumbnail's exact size
     int height = 30;
     int quality = 70;      // 1..100
@@ -18,7 +18,7 @@ struct ThumbnailSpec {
 
 // The thumbnail's JPEG bytes, or nullopt with the reason in *error (damaged picture, not a
 // JPEG, out of memory).
-std::optional<QByteArray> MakeThumbnail(const QByteArray& picture, const ThumbnailSpec& spec,
+std::optional<QByteArray> MakeThumbnail(const QByteArray& picture, const ThumbnailFormat& format,
                                         QString* error = nullptr);
 
 }  // namespace thumbnailer

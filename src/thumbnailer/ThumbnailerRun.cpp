@@ -26,7 +26,7 @@ int usableCores()
 }
 
 // One picture; the reason it was skipped, or "" when its thumbnail was written.
-QString makeOne(const QString& picture, const QString& directory, const ThumbnailSpec& spec)
+QString makeOne(const QString& picture, const QString& directory, const ThumbnailFormat& format)
 {
     const QFileInfo source(picture);
     const QString name = source.fileName();
@@ -39,7 +39,7 @@ QString makeOne(const QString& picture, const QString& directory, const Thumbnai
     if (!in.open(QIODevice::ReadOnly))
         return in.errorString();
     QString error;
-    const std::optional<QByteArray> thumbnail = MakeThumbnail(in.readAll(), spec, &error);
+    const std::optional<QByteArray> thumbnail = MakeThumbnail(in.readAll(), format, &error);
     if (!thumbnail)
         return error.isEmpty() ? QStringLiteral("not a readable JPEG picture") : error;
     QSaveFile out(target);
@@ -68,7 +68,7 @@ void report(const QString& line)
 }  // namespace
 
 RunSummary MakeThumbnails(const QStringList& pictures, const QString& directory,
-                          const ThumbnailSpec& spec, int threads)
+                          const ThumbnailFormat& format, int threads)
 {
     RunSummary summary;
     if (pictures.isEmpty())
@@ -86,7 +86,7 @@ RunSummary MakeThumbnails(const QStringList& pictures, const QString& directory,
         for (qsizetype i = next++; i < pictures.size(); i = next++) {
             QString problem;
             try {
-                problem = makeOne(pictures.at(i), directory, spec);
+                problem = makeOne(pictures.at(i), directory, format);
             } catch (const std::exception& e) {
                 problem = QString::fromLocal8Bit(e.what());
             }
@@ -132,7 +132,7 @@ int RunThumbnailerProgram(const QString& ownDir)
             report(QStringLiteral("cannot read ") + dir + generator::kThumbnailerFileList);
             return 2;
         }
-        const RunSummary summary = MakeThumbnails(*pictures, target, settings->spec);
+        const RunSummary summary = MakeThumbnails(*pictures, target, settings->format);
         for (const QString& problem : summary.problems)
             report(problem);
         return summary.problems.isEmpty() ? 0 : 1;

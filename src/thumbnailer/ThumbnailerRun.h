@@ -18,7 +18,7 @@ struct RunSummary {
 // under the picture's file name, on up to `threads` threads (0: every core this process may
 // use). A thumbnail that would replace its own picture is skipped.
 RunSummary MakeThumbnails(const QStringList& pictures, const QString& directory,
-                          const ThumbnailSpec& spec, int threads = 0);
+                          const ThumbnailFormat& format, int threads = 0);
 
 // The program: works from the files in `ownDir` (the directory of the program file) and
 // returns the exit code: 0 all made, 1 some pictures skipped, 2 nothing could be done.

@@ -59,7 +59,7 @@ std::optional<ThumbnailerSettings> ReadThumbnailerOptions(const QString& path, Q
     ThumbnailerSettings settings;
     settings.baseDir = paths.ThumbnailBaseDir;
     settings.subDir = paths.ThumbnailSubDir;
-    settings.spec = {values.ThumbnailWidth, values.ThumbnailHeight, values.Compression,
+    settings.format = {values.ThumbnailWidth, values.ThumbnailHeight, values.Compression,
                      values.BackgroundColor & 0xFFFFFF, values.Greyscale};
     return settings;
 }

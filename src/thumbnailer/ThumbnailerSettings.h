@@ -13,7 +13,7 @@ namespace thumbnailer {
 struct ThumbnailerSettings {
     QString baseDir;                                 // SDIR: the pages directory
     QString subDir = QStringLiteral("thumbnails/");  // DDIR: relative to it
-    ThumbnailSpec spec;
+    ThumbnailFormat format;
 };
 
 // Reads the options file. Line 1 must be the section; then the n-th line is taken only when it

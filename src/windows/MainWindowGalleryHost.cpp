@@ -171,8 +171,6 @@ void MainWindowGalleryHost::MakeThumbnails(const QString& pictureDir, const QStr
         else
             busy->Timer1->stop();
     };
-    // Stop does not end this wait: the thumbnailer goes on reading its list and writing
-    // thumbnails, and a run started right after would hand it a new list in the middle.
     generator::MakeThumbnails(pictureDir, pictures, hooks);
 }
 

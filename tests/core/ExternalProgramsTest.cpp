@@ -5,6 +5,7 @@
 #include "generator/ThumbnailerFiles.h"
 #include "options/FixedOptionFiles.h"
 #include "options/ThumbnailerOptionsFile.h"
+#include "platform/Events.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/ScriptedShell.h"
 #include "support/TempTree.h"
@@ -36,18 +37,18 @@ protected:
 
     bool markerThere() const { return tree_.exists("thumbnailer/ZembaActive.txt"); }
 
-    // Hooks that record the busy window's states, and end a wait that has gone on far too
-    // long as a Stop, so a fault shows as a wrong end instead of a test that never returns.
+    // Hooks that record the busy window's states. A wait that has gone on far too long is
+    // ended by removing the marker, so a fault shows as a wrong duration instead of a test
+    // that never returns.
     generator::ThumbnailerWaitHooks recordingHooks()
     {
+        QTimer::singleShot(10000, &timerOwner_, [] { QFile::remove(generator::ThumbnailerMarkerPath()); });
         generator::ThumbnailerWaitHooks hooks;
         hooks.showCreationWindow = [this](bool visible) { windowStates_ << visible; };
-        auto started = std::make_shared<QElapsedTimer>();
-        started->start();
-        hooks.keepWaiting = [started] { return started->elapsed() < 10000; };
         return hooks;
     }
 
+    QObject timerOwner_;  // its timers die with the test
     TempTree tree_;
     ScriptedMessageBoxes boxes_;
     QList<bool> windowStates_;
@@ -215,6 +216,37 @@ TEST_F(ExternalPrograms, ABrowserMissingFromThePathOrAMissingDocumentIsFileNotFo
     EXPECT_EQ(boxes_.captions(), QStringList({"Problem", "Problem", "Problem"}));
 }
 
+TEST(WaitWithMessages, ProcessesEventsAtLeastOnceAndEndsWhenMoreThanTheTimeHasPassed)
+{
+    // Rounds of event processing for a tick count that moves by `step` at every read.
+    struct Case { const char* name; quint32 firstTick; quint32 step; quint32 ms; int rounds; };
+    const Case cases[] = {
+        {"zero, the count moved on at once", 1000, 100, 0, 1},
+        {"zero, a frozen count moving by one", 1000, 1, 0, 1},
+        {"exactly the time is not yet more", 1000, 100, 1000, 11},
+        {"the counter wraps during the wait", 0xFFFFFF00u, 100, 1000, 11},
+        {"a step longer than the wait", 5, 5000, 1000, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        quint32 next = c.firstTick;
+        int reads = 0;
+        const platform::TickSource previous = platform::setTickSource([&] {
+            ++reads;
+            const quint32 now = next;
+            next += c.step;
+            return now;
+        });
+        bool pendingEventRan = false;
+        QObject owner;
+        QTimer::singleShot(0, &owner, [&] { pendingEventRan = true; });
+        platform::WaitWithMessages(c.ms);
+        platform::setTickSource(previous);
+        EXPECT_TRUE(pendingEventRan);
+        EXPECT_EQ(reads - 1, c.rounds);  // one read at the start, one after each round
+    }
+}
+
 TEST_F(ExternalPrograms, WaitGoesOnUntilTheThumbnailerRemovesTheMarker)
 {
     ScriptedShell shell;
@@ -264,17 +296,6 @@ TEST_F(ExternalPrograms, AThumbnailerThatEndsAndLeavesItsMarkerEndsTheWait)
     EXPECT_EQ(generator::RunThumbnailer(recordingHooks()), ThumbnailerEnd::ProcessEnded);
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_FALSE(markerThere());
-    EXPECT_EQ(windowStates_, kShownThenHidden);
-}
-
-TEST_F(ExternalPrograms, StopEndsTheWaitAndHidesTheBusyWindow)
-{
-    ScriptedShell shell;  // started, and never removes the marker
-    auto hooks = recordingHooks();
-    int asked = 0;
-    hooks.keepWaiting = [&] { return ++asked < 3; };
-    EXPECT_EQ(generator::RunThumbnailer(hooks), ThumbnailerEnd::Stopped);
-    EXPECT_EQ(asked, 3);
     EXPECT_EQ(windowStates_, kShownThenHidden);
 }
 

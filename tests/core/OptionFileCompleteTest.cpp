@@ -261,6 +261,8 @@ TEST_F(CompleteConfigCommands, AConversionErrorShowsOnlyItsOwnBox)
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.texts().first(), QStringLiteral("'' is not a valid integer value"));
     EXPECT_EQ(boxes.captions().first(), QCoreApplication::applicationName());
+    // As the same error looks when the option files are loaded at start-up.
+    EXPECT_EQ(boxes.boxes().first().flags, platform::MB_OK | platform::MB_ICONERROR);
     EXPECT_EQ(gallery.Additional.Browser, options::BrowserSelection::Iexplore);
     EXPECT_EQ(gallery.Additional.PageFileName, QStringLiteral("page"));
 }

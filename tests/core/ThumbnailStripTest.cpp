@@ -277,3 +277,14 @@ TEST_F(StripFixture, UnmarkedPageFillsEverySlotInTheBuffer)
     EXPECT_EQ(buffer.lines(), (QStringList{Slot(QStringLiteral("a.jpg"), QStringLiteral("a.jpg")),
                                            Slot(QStringLiteral("b.jpg"), QStringLiteral("b.jpg"))}));
 }
+
+TEST_F(StripFixture, SlotWhoseDollarAPictureCommandSharesLeavesTheTemplateText)
+{
+    // "$PIC$" and "$TPIC$" that share a "$": the picture takes it, and the rest of the slot stays
+    // as the template wrote it, letter case and all; only the whole slot at the end is filled.
+    pictures({QStringLiteral("a.jpg")});
+    templateLines({QStringLiteral("$PIC$tpic$ $Tpic$PIC$ $TPIC$")});
+    const QString v = QStringLiteral("<img>");
+    EXPECT_EQ(fill(0, v).value(0), QStringLiteral("<img>tpic$ $Tpic<img> ")
+                                       + Slot(Page(1), QStringLiteral("a.jpg")));
+}

@@ -181,11 +181,11 @@ TEST(ThumbnailerSettings, TakesEachLineOnlyForTheKeyAtItsPlace)
         ASSERT_TRUE(settings);
         EXPECT_EQ(settings->baseDir, "/p/");
         EXPECT_EQ(settings->subDir, c.ddir);
-        EXPECT_EQ(settings->spec.width, c.width);
-        EXPECT_EQ(settings->spec.height, c.height);
-        EXPECT_EQ(settings->spec.quality, c.quality);
-        EXPECT_EQ(settings->spec.background, c.colour);
-        EXPECT_EQ(settings->spec.greyscale, c.grey);
+        EXPECT_EQ(settings->format.width, c.width);
+        EXPECT_EQ(settings->format.height, c.height);
+        EXPECT_EQ(settings->format.quality, c.quality);
+        EXPECT_EQ(settings->format.background, c.colour);
+        EXPECT_EQ(settings->format.greyscale, c.grey);
     }
 }
 

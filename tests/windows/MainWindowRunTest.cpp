@@ -7,8 +7,8 @@
 #include "support/ScriptedShell.h"
 #include "support/TestJpeg.h"
 #include "windows/MainWindowGalleryHost.h"
-#include "windows/TCreationWindow.h"
 #include "windows/ProgramOptions.h"
+#include "windows/TCreationWindow.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -101,7 +101,7 @@ TEST_F(MainWindowRun, ClosingIsRefusedWhileARunIsPrepared)
     EXPECT_EQ(ends, 0);
 }
 
-TEST_F(MainWindowRun, StopWhileThumbnailsAreMadeWaitsForTheThumbnailerToFinish)
+TEST_F(MainWindowRun, StopWhileThumbnailsAreMadeEndsTheRunOnlyAfterTheThumbnailerFinished)
 {
     startWithRun();
     form->createthumbnails->setChecked(true);
@@ -163,4 +163,26 @@ TEST_F(MainWindowRun, NeededFilesShowInTheOrderTheyAreCopied)
         EXPECT_EQ(shown, c.shown) << c.name;
         EXPECT_EQ(copied, c.shown) << c.name;
     }
+}
+
+TEST_F(MainWindowRun, StopDuringTheThumbnailerWaitIsRecordedButTheWaitGoesOnUntilTheMarkerIsGone)
+{
+    startWithRun();
+    form->Generator.CreationRunning = true;
+    QObject timers;
+    bool removedByThumbnailer = false;
+    shell.onRequest([&](const platform::ShellRequest&) -> std::optional<platform::ShellResult> {
+        // The user clicks Stop at once; the thumbnailer finishes a little later.
+        QTimer::singleShot(0, &timers, [&] { form->Generator.CreationRunning = false; });
+        QTimer::singleShot(300, &timers, [&] {
+            removedByThumbnailer = QFile::remove(generator::ThumbnailerMarkerPath());
+        });
+        return std::nullopt;
+    });
+    host->MakeThumbnails(pics, {QStringLiteral("one.jpg")});
+    EXPECT_TRUE(removedByThumbnailer);
+    EXPECT_FALSE(tree.exists(QStringLiteral("prog/thumbnailer/ZembaActive.txt")));
+    EXPECT_FALSE(form->Generator.CreationRunning) << "the Stop stays recorded for the run";
+    EXPECT_FALSE(windows->CreationWindow->isVisible());
+    EXPECT_FALSE(windows->CreationWindow->Timer1->isActive());
 }
