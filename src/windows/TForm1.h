@@ -128,8 +128,8 @@ public:
     void SaveHiddenCommandOptions();
     void SaveThumbnailerOptions();
     void SaveNavigationOptions();
-    // False for a file whose load stopped at a bad number: writing it would replace the values
-    // behind that line with whatever the controls hold.
+    // False for a file whose loader never ran (a bad number in an earlier file ended the
+    // loading): writing it would replace the user's values with the controls' defaults.
     bool mayWriteOptionFile(OptionFile file) const;
 
     // --- The option values of the controls this window owns.
@@ -367,7 +367,8 @@ private:
     const ProgramWindows* windows_ = nullptr;
     OptionFileAccess* optionFiles_ = nullptr;
     generator::GalleryRun* galleryRun_ = nullptr;
-    std::array<bool, 4> optionFileAborted_{};
+    std::array<bool, 4> optionFileLoaded_{};
+    bool optionLoadingStopped_ = false;
     bool firstActivationRunning_ = false;
     bool closing_ = false;
 };

@@ -30,13 +30,16 @@ int fileIndex(OptionFile file)
 
 void TForm1::loadOptionFile(OptionFile file)
 {
-    if (!optionFiles_)
+    // A number that cannot be converted ends the loading sequence: the files after it keep
+    // what they hold on disk, and the controls keep their defaults.
+    if (!optionFiles_ || optionLoadingStopped_)
         return;
+    optionFileLoaded_[fileIndex(file)] = true;
     const OptionLoadResult result = optionFiles_->load(file);
     if (result.outcome != OptionLoadResult::Outcome::Aborted)
         return;
-    // The values before the bad line stay applied; the start-up goes on with the next step.
-    optionFileAborted_[fileIndex(file)] = true;
+    // The values before the bad line stay applied; the start-up goes on with its other steps.
+    optionLoadingStopped_ = true;
     platform::MessageBox(result.errorText, QString::fromLatin1(kApplicationTitle),
                          platform::MB_OK | platform::MB_ICONERROR);
 }
@@ -49,7 +52,7 @@ void TForm1::saveOptionFile(OptionFile file)
 
 bool TForm1::mayWriteOptionFile(OptionFile file) const
 {
-    return !optionFileAborted_[fileIndex(file)];
+    return optionFileLoaded_[fileIndex(file)];
 }
 
 void TForm1::LoadAdditionalOptions() { loadOptionFile(OptionFile::Additional); }

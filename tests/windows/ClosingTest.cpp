@@ -6,7 +6,17 @@
 
 namespace {
 
-class Closing : public ProgramFixture {};
+class Closing : public ProgramFixture {
+protected:
+    // The program as the user closes it: its option files were loaded at the first activation.
+    void startAndActivate()
+    {
+        start();
+        form->FormActivate();
+        files.calls.clear();
+        boxes.clear();
+    }
+};
 
 TEST_F(Closing, RefusedWithoutAQuestionWhileARunIsGoing)
 {
@@ -20,7 +30,7 @@ TEST_F(Closing, RefusedWithoutAQuestionWhileARunIsGoing)
 
 TEST_F(Closing, CloseAnsweredNoKeepsRunningWithTheMainOptionsWritten)
 {
-    start();
+    startAndActivate();
     boxes.answer({platform::IDNO});
     form->Button5Click();
     ASSERT_EQ(boxes.boxes().size(), 1);
@@ -34,7 +44,7 @@ TEST_F(Closing, CloseAnsweredNoKeepsRunningWithTheMainOptionsWritten)
 
 TEST_F(Closing, CloseAnsweredYesShowsTheCardThenSavesFourFilesInOrderAndEnds)
 {
-    start();
+    startAndActivate();
     boxes.answer({platform::IDYES});
     windows::Tinfofenster* card = windows->infofenster.get();
     bool cardDuringWait = false;

@@ -127,24 +127,25 @@ TEST_F(FirstActivation, BadNumberIsShownOnceAndTheStartGoesOn)
     EXPECT_EQ(boxes.texts(), (QStringList{"'x' is not a valid integer value", kThumbnailerMissing}));
     EXPECT_EQ(boxes.captions(), (QStringList{"Galvora V3.30", "ERROR"}));
     EXPECT_EQ(boxes.boxes()[0].flags, unsigned(platform::MB_OK | platform::MB_ICONERROR));
-    EXPECT_EQ(files.calls, (QStringList{"load galvoptions.cfg", "load ztoptions.cfg",
-                                        "load hcoptions.cfg", "load navoptions.cfg",
-                                        "save ztoptions.cfg"}));
+    // The bad number ends the loading; the thumbnailer file was never read, so the directory
+    // levels computed afterwards do not overwrite it.
+    EXPECT_EQ(files.calls, QStringList{"load galvoptions.cfg"});
     EXPECT_TRUE(form->FirstActivationDone);
 }
 
-TEST_F(FirstActivation, FileWhoseLoadStoppedIsNeverOverwritten)
+TEST_F(FirstActivation, FilesWhoseLoaderNeverRanAreNeverOverwritten)
 {
     start();
     files.results[OptionFile::HiddenCommand] = badNumber("");
     form->FormActivate();
-    EXPECT_FALSE(form->mayWriteOptionFile(OptionFile::HiddenCommand));
-    EXPECT_TRUE(form->mayWriteOptionFile(OptionFile::Additional));
+    EXPECT_FALSE(form->mayWriteOptionFile(OptionFile::Navigation));
+    // The file that stopped goes back with its later keys as the controls show them.
+    EXPECT_TRUE(form->mayWriteOptionFile(OptionFile::HiddenCommand));
     files.calls.clear();
     boxes.answer({platform::IDYES});
     EXPECT_TRUE(form->FormClose());
-    EXPECT_EQ(files.calls, (QStringList{"save galvoptions.cfg", "save ztoptions.cfg",
-                                        "save navoptions.cfg"}));
+    EXPECT_EQ(files.calls, (QStringList{"save galvoptions.cfg", "save hcoptions.cfg",
+                                        "save ztoptions.cfg"}));
 }
 
 TEST_F(FirstActivation, MissingOrForeignFilesAreNotAReasonToKeepThemUnwritten)
