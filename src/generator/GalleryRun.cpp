@@ -114,13 +114,18 @@ bool GalleryRun::checksBeforeLock(const options::GalleryOptions& options, const 
     return true;
 }
 
-bool GalleryRun::refuseAfterLock(const QString& text)
+bool GalleryRun::undoLock()
 {
-    MessageBox(text, messages::kError, platform::MB_OK);
     host_.UnlockMainWindow();
     host_.HideBusyPanels();
     host_.RefreshHtmlFileList();
     return false;
+}
+
+bool GalleryRun::refuseAfterLock(const QString& text)
+{
+    MessageBox(text, messages::kError, platform::MB_OK);
+    return undoLock();
 }
 
 bool GalleryRun::checksAfterRescan(qint32 commandsFound,
@@ -143,13 +148,7 @@ bool GalleryRun::checksAfterRescan(qint32 commandsFound,
         return refuseAfterLock(messages::kNoThumbnailDir);
     const int answer = MessageBox(messages::confirmDestination(Paths.PagesDir),
                                   messages::kConfirmCaption, platform::MB_OKCANCEL);
-    if (answer != platform::IDOK) {
-        host_.UnlockMainWindow();
-        host_.HideBusyPanels();
-        host_.RefreshHtmlFileList();
-        return false;
-    }
-    return true;
+    return answer == platform::IDOK ? true : undoLock();
 }
 
 PagePlan GalleryRun::makeRunPlan(const PageNaming& naming)

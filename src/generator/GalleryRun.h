@@ -34,6 +34,8 @@ private:
     void prepareAndRun();
     bool checksBeforeLock(const options::GalleryOptions& options, const QString& templateFile);
     bool checksAfterRescan(qint32 commandsFound, const QStringList& sortingLists);
+    // Unlocks what the preparation locked, after a check failed; always false.
+    bool undoLock();
     bool refuseAfterLock(const QString& text);
     PagePlan makeRunPlan(const PageNaming& naming);
     bool planIsSafe(const PagePlan& plan, const QString& templateFile, const PageNaming& naming);

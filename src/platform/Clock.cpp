@@ -1,24 +1,24 @@
 #include "platform/Clock.h"
 
+#include "platform/HookSlot.h"
+
 namespace platform {
 namespace {
-ClockSource& clock()
+HookSlot<ClockSource>& clock()
 {
-    static ClockSource source;
+    static HookSlot<ClockSource> source;
     return source;
 }
 }  // namespace
 
 QDateTime currentDateTime()
 {
-    return clock() ? clock()() : QDateTime::currentDateTime();
+    return clock() ? clock().get()() : QDateTime::currentDateTime();
 }
 
 ClockSource setClock(ClockSource source)
 {
-    ClockSource previous = std::move(clock());
-    clock() = std::move(source);
-    return previous;
+    return clock().replace(std::move(source));
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/Events.h"
 
+#include "platform/HookSlot.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -7,9 +9,9 @@
 
 namespace platform {
 namespace {
-TickSource& tickSource()
+HookSlot<TickSource>& tickSource()
 {
-    static TickSource source;
+    static HookSlot<TickSource> source;
     return source;
 }
 
@@ -38,14 +40,12 @@ void processNonInputEvents()
 
 quint32 tickCount()
 {
-    return tickSource() ? tickSource()() : realTicks();
+    return tickSource() ? tickSource().get()() : realTicks();
 }
 
 TickSource setTickSource(TickSource source)
 {
-    TickSource previous = std::move(tickSource());
-    tickSource() = std::move(source);
-    return previous;
+    return tickSource().replace(std::move(source));
 }
 
 void WaitWithMessages(quint32 milliseconds)

@@ -1,24 +1,24 @@
 #include "platform/FileDialogs.h"
 
+#include "platform/HookSlot.h"
+
 namespace platform {
 namespace {
-FileDialogResponder& responder()
+HookSlot<FileDialogResponder>& responder()
 {
-    static FileDialogResponder installed;
+    static HookSlot<FileDialogResponder> installed;
     return installed;
 }
 }  // namespace
 
 FileDialogResponder setFileDialogResponder(FileDialogResponder next)
 {
-    FileDialogResponder previous = std::move(responder());
-    responder() = std::move(next);
-    return previous;
+    return responder().replace(std::move(next));
 }
 
 QString runFileDialog(const FileDialogRequest& request)
 {
-    return responder() ? responder()(request) : QString();
+    return responder() ? responder().get()(request) : QString();
 }
 
 }  // namespace platform

@@ -1,25 +1,25 @@
 #include "platform/MessageBox.h"
 
+#include "platform/HookSlot.h"
+
 namespace platform {
 namespace {
-MessageBoxResponder& responder()
+HookSlot<MessageBoxResponder>& responder()
 {
-    static MessageBoxResponder installed;
+    static HookSlot<MessageBoxResponder> installed;
     return installed;
 }
 }  // namespace
 
 MessageBoxResponder setMessageBoxResponder(MessageBoxResponder next)
 {
-    MessageBoxResponder previous = std::move(responder());
-    responder() = std::move(next);
-    return previous;
+    return responder().replace(std::move(next));
 }
 
 int MessageBox(const QString& text, const QString& caption, unsigned flags)
 {
     if (responder())
-        return responder()(MessageBoxRequest{text, caption, flags});
+        return responder().get()(MessageBoxRequest{text, caption, flags});
     const unsigned buttons = flags & kButtonMask;
     return (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) ? IDYES : IDOK;
 }

@@ -1,5 +1,7 @@
 #include "platform/Shell.h"
 
+#include "platform/HookSlot.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -10,9 +12,9 @@
 
 namespace platform {
 namespace {
-ShellHandler& handler()
+HookSlot<ShellHandler>& handler()
 {
-    static ShellHandler installed;
+    static HookSlot<ShellHandler> installed;
     return installed;
 }
 
@@ -52,14 +54,12 @@ ShellResult realShellExecute(const ShellRequest& request)
 
 ShellHandler setShellHandler(ShellHandler next)
 {
-    ShellHandler previous = std::move(handler());
-    handler() = std::move(next);
-    return previous;
+    return handler().replace(std::move(next));
 }
 
 ShellResult ShellExecute(const ShellRequest& request)
 {
-    return handler() ? handler()(request) : realShellExecute(request);
+    return handler() ? handler().get()(request) : realShellExecute(request);
 }
 
 bool processRunning(qint64 processId)
