@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -185,4 +186,17 @@ TEST_F(MainWindowRun, StopDuringTheThumbnailerWaitIsRecordedButTheWaitGoesOnUnti
     EXPECT_FALSE(form->Generator.CreationRunning) << "the Stop stays recorded for the run";
     EXPECT_FALSE(windows->CreationWindow->isVisible());
     EXPECT_FALSE(windows->CreationWindow->Timer1->isActive());
+}
+
+TEST_F(MainWindowRun, StartNumberIsShownPaddedToTheNumberLengthNeverCut)
+{
+    start();
+    struct Case { int length; qint64 number; const char* text; };
+    const Case cases[] = {{4, 7, "0007"}, {4, 12345, "12345"}, {1, 1, "1"}, {7, 1, "0000001"}};
+    for (const auto& c : cases) {
+        form->ScrollBar4->setValue(c.length);
+        form->ShowStartNumber(c.number);
+        EXPECT_EQ(form->Label38->text(), QLatin1String(c.text));
+        EXPECT_EQ(form->Label42->text(), QLatin1String(c.text));
+    }
 }
