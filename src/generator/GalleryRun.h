@@ -17,6 +17,10 @@ namespace generator {
 inline constexpr int kModalOk = 1;
 inline constexpr int kModalCancel = 2;
 
+// A name the run puts below the pages directory (a page name, the thumbnail directory name) must
+// stay one entry of it: no "/" or "\", not "." or "..".
+bool isSingleDirectoryEntry(const QString& name);
+
 class GalleryRun {
 public:
     GalleryRun(GeneratorState& state, GalleryHost& host);
