@@ -3,7 +3,7 @@
 // window can take (locking, labels, the modal sorting-list window, starting other programs).
 // The main window implements it; tests implement it with a script. Every call happens on the
 // window thread, inside GalleryRun::Button3Click.
-#include "generator/DestinationPaths.h"
+#include "options/DestinationPaths.h"
 #include "generator/PagePlan.h"
 #include "options/OptionGroups.h"
 
@@ -37,7 +37,7 @@ public:
     // Reloads the needed-file list of the template into its list box and returns it.
     virtual QStringList ReloadNeededFiles() = 0;
     // Recomputes the destination paths at the level the user chose.
-    virtual DestinationPaths UpdateDirectoryLevels() = 0;
+    virtual options::DestinationPaths UpdateDirectoryLevels() = 0;
 
     // The page plan's labels (sorting-list window and the page total of the main window).
     virtual void ShowPagePlan(const PagePlan& plan) = 0;

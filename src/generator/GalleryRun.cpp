@@ -3,8 +3,8 @@
 #include "generator/CommandSearch.h"
 #include "generator/PageReplacement.h"
 #include "generator/PageHelpers.h"
-#include "generator/PictureHeader.h"
 #include "generator/RunMessages.h"
+#include "picture/JpegCodec.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
@@ -140,7 +140,7 @@ bool GalleryRun::checksAfterRescan(qint32 commandsFound,
     }
     NeededFiles = host_.ReloadNeededFiles();
     Paths = host_.UpdateDirectoryLevels();
-    if (IsRootDirectory(Paths.PagesDir))
+    if (options::IsRootDirectory(Paths.PagesDir))
         return refuseAfterLock(messages::rootDirectory(Paths.PagesDir));
     const auto options = host_.currentOptions();
     if ((state_.engine.count(TPIC) > 0 || options.Main.createthumbnails)
@@ -283,7 +283,7 @@ bool GalleryRun::makePage(qint64 p)
     page.PictureName = state_.PictureList.value(p);
     const qint64 bytes = platform::exactFileSize(PictureDir + page.PictureName);
     page.PictureSizeKB = bytes < 0 ? 0 : bytes / 1024;
-    if (const auto size = ReadPictureDimensions(PictureDir + page.PictureName)) {
+    if (const auto size = picture::ReadPictureDimensions(PictureDir + page.PictureName)) {
         page.RawWidth = static_cast<quint16>(size->width);
         page.RawHeight = static_cast<quint16>(size->height);
         page.PictureWidth = page.RawWidth;

@@ -54,7 +54,7 @@ private:
     qint64 LastPictureIndex = -1;
     QString PreviousPageName;
     options::TCommandOptions LinkTexts;
-    DestinationPaths Paths;
+    options::DestinationPaths Paths;
     QStringList NeededFiles;
     PageNaming Naming;
     qint64 PagesWritten = 0;

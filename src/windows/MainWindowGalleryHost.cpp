@@ -110,7 +110,7 @@ QStringList MainWindowGalleryHost::ReloadNeededFiles()
     return names;
 }
 
-generator::DestinationPaths MainWindowGalleryHost::UpdateDirectoryLevels()
+options::DestinationPaths MainWindowGalleryHost::UpdateDirectoryLevels()
 {
     TForm1& form = *windows_.Form1;
     form.Levels.UpdateDirectoryLevels(form.PictureDirectory,

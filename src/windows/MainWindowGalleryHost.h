@@ -26,7 +26,7 @@ public:
     void ShowScanResult(const QStringList& protocol, const std::array<bool, 4>& hidden) override;
     void RefreshHtmlFileList() override;
     QStringList ReloadNeededFiles() override;
-    generator::DestinationPaths UpdateDirectoryLevels() override;
+    options::DestinationPaths UpdateDirectoryLevels() override;
     void ShowPagePlan(const generator::PagePlan& plan) override;
     int ShowSortingListWindow(QStringList& pictures, int picturesPerPage,
                               const QString& sortingListDir) override;

@@ -2,9 +2,9 @@
 
 namespace testsupport {
 
-generator::DestinationPaths ScriptedGalleryHost::UpdateDirectoryLevels()
+options::DestinationPaths ScriptedGalleryHost::UpdateDirectoryLevels()
 {
-    return generator::ComputeDestinationPaths(pictureDir, level, options.Thumbnailer.ThumbnailDirName);
+    return options::ComputeDestinationPaths(pictureDir, level, options.Thumbnailer.ThumbnailDirName);
 }
 
 }  // namespace testsupport

@@ -49,7 +49,7 @@ public:
     }
     void RefreshHtmlFileList() override { steps << QStringLiteral("refreshHtml"); }
     QStringList ReloadNeededFiles() override { return neededFiles; }
-    generator::DestinationPaths UpdateDirectoryLevels() override;
+    options::DestinationPaths UpdateDirectoryLevels() override;
     void ShowPagePlan(const generator::PagePlan& plan) override { lastPlan = plan; }
     int ShowSortingListWindow(QStringList& pictures, int, const QString&) override
     {

@@ -3,7 +3,7 @@
 #include "ProgramFixture.h"
 
 #include "generator/GalleryRun.h"
-#include "generator/ThumbnailerFiles.h"
+#include "options/ThumbnailerFiles.h"
 #include "support/ScriptedShell.h"
 #include "support/TestJpeg.h"
 #include "windows/MainWindowGalleryHost.h"
@@ -107,7 +107,7 @@ TEST_F(MainWindowRun, StopWhileThumbnailsAreMadeEndsTheRunOnlyAfterTheThumbnaile
     startWithRun();
     form->createthumbnails->setChecked(true);
     clock.setTickStep(10);  // the looks at the marker wait 50 ms: let each wait take some turns
-    const QString marker = generator::ThumbnailerMarkerPath();
+    const QString marker = options::ThumbnailerMarkerPath();
     // The started thumbnailer: Stop is clicked while it works; it finishes (removes its marker)
     // many looks later.
     int looks = 0;
@@ -125,7 +125,7 @@ TEST_F(MainWindowRun, StopWhileThumbnailsAreMadeEndsTheRunOnlyAfterTheThumbnaile
         }
     });
     shell.onRequest([&](const platform::ShellRequest& request) -> std::optional<platform::ShellResult> {
-        if (request.file == generator::kThumbnailerProgram)
+        if (request.file == options::kThumbnailerProgram)
             thumbnailer.start();
         return std::nullopt;
     });
@@ -176,7 +176,7 @@ TEST_F(MainWindowRun, StopDuringTheThumbnailerWaitIsRecordedButTheWaitGoesOnUnti
         // The user clicks Stop at once; the thumbnailer finishes a little later.
         QTimer::singleShot(0, &timers, [&] { form->Generator.CreationRunning = false; });
         QTimer::singleShot(300, &timers, [&] {
-            removedByThumbnailer = QFile::remove(generator::ThumbnailerMarkerPath());
+            removedByThumbnailer = QFile::remove(options::ThumbnailerMarkerPath());
         });
         return std::nullopt;
     });
