@@ -3,6 +3,7 @@
 #include "ProgramFixture.h"
 
 #include "generator/GalleryRun.h"
+#include "generator/NeededFiles.h"
 #include "options/ThumbnailerFiles.h"
 #include "support/ScriptedShell.h"
 #include "support/TestJpeg.h"
@@ -31,7 +32,9 @@ protected:
         form->setOptionFiles(options.get());
         form->CurrentOptions = [this] { return options->current(); };
         host = std::make_unique<windows::MainWindowGalleryHost>(*windows, *options);
-        run = std::make_unique<generator::GalleryRun>(form->Generator, *host);
+        run = std::make_unique<generator::GalleryRun>(
+            form->Generator, form->Levels, *host,
+            generator::RunServices{boxes.responder(), clock.clock(), clock.ticks()});
         form->setGalleryRun(run.get());
         form->FormActivate();
         boxes.clear();
@@ -157,7 +160,12 @@ TEST_F(MainWindowRun, NeededFilesShowInTheOrderTheyAreCopied)
     startWithRun();
     for (const Case& c : cases) {
         tree.writeLines(QStringLiteral("layouts/t.nef"), c.nef);
-        const QStringList copied = host->ReloadNeededFiles();
+        // What the run loads before its checks, and shows in the list box.
+        generator::RunEvent loaded;
+        loaded.kind = generator::RunEvent::Kind::NeededFiles;
+        loaded.names = generator::LoadNeededFiles(form->TemplateFile);
+        host->display(loaded);
+        const QStringList copied = loaded.names;
         QStringList shown;
         for (int i = 0; i < form->neededfiles->count(); ++i)
             shown << form->neededfiles->item(i)->text();
