@@ -5,6 +5,7 @@
 #include <QSize>
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 #include <gtest/gtest.h>
 
 using picture::ReadPictureDimensions;
@@ -33,21 +34,30 @@ TEST(PictureHeader, ReadsBaselineAndProgressiveHeaders)
     EXPECT_EQ(Size(tree.write(QStringLiteral("cut.jpg"), cut.bytes())), QSize(40, 30));
 }
 
-TEST(PictureHeader, RefusedHeadersComeBackAsNothingInsteadOfEndingTheProgram)
+namespace {
+struct NamedBytes {
+    const char* name;
+    QByteArray bytes;
+};
+
+// Files that are no readable JPEG picture, down to the frame header.
+std::vector<NamedBytes> unreadableHeaders()
 {
-    TempTree tree;
     TestJpeg noFrame = TestJpeg::make(40, 30);
     noFrame.dropSegment(0xC0);
-    const struct {
-        const char* name;
-        QByteArray bytes;
-    } cases[] = {
+    return {
         {"text", QByteArray("not a picture")},
         {"empty", QByteArray()},
         {"cut inside the header", TestJpeg::make(40, 30).truncateTo(30).bytes()},
         {"no frame header", noFrame.bytes()},
     };
-    for (const auto& c : cases)
+}
+}  // namespace
+
+TEST(PictureHeader, RefusedHeadersComeBackAsNothingInsteadOfEndingTheProgram)
+{
+    TempTree tree;
+    for (const auto& c : unreadableHeaders())
         EXPECT_FALSE(ReadPictureDimensions(tree.write(QStringLiteral("x.jpg"), c.bytes))) << c.name;
     EXPECT_FALSE(ReadPictureDimensions(tree.path(QStringLiteral("missing.jpg"))));
     EXPECT_FALSE(ReadPictureDimensions(tree.path()));  // a directory
@@ -125,14 +135,8 @@ TEST(JpegCodec, DamagedOrMissingPicturesComeBackAsErrors)
     const TestJpeg whole = TestJpeg::make(40, 30);
     TestJpeg cut = whole;
     cut.truncateTo(whole.bytes().size() - 40);
-    const struct {
-        const char* name;
-        QByteArray bytes;
-    } cases[] = {
-        {"text", QByteArray("not a picture")},
-        {"empty", QByteArray()},
-        {"cut in the picture data", cut.bytes()},
-    };
+    std::vector<NamedBytes> cases = unreadableHeaders();
+    cases.push_back({"cut in the picture data", cut.bytes()});
     for (const auto& c : cases) {
         QString error;
         EXPECT_FALSE(picture::DecodeJpeg(c.bytes, 1, &error)) << c.name;
