@@ -64,7 +64,7 @@ OptionLoadResult ProgramOptions::load(OptionFile file)
         result = files_.LoadAdditionalOptions(values.Additional);
         break;
     case OptionFile::Thumbnailer: {
-        generator::DestinationPaths paths = windows_.Form1->Levels.paths();
+        options::DestinationPaths paths = windows_.Form1->Levels.paths();
         result = files_.LoadThumbnailerOptions(values.Thumbnailer, paths,
                                                shownIn(*windows_.ThumbnailerOpt, values.Thumbnailer));
         break;
@@ -91,7 +91,7 @@ void ProgramOptions::save(OptionFile file)
         files_.SaveAdditionalOptions(values.Additional);
         break;
     case OptionFile::Thumbnailer: {
-        generator::DestinationPaths paths = windows_.Form1->Levels.paths();
+        options::DestinationPaths paths = windows_.Form1->Levels.paths();
         files_.SaveThumbnailerOptions(values.Thumbnailer, paths);
         break;
     }
