@@ -317,7 +317,7 @@ void TThumbnailerOpt::UpdateCompressionPreview()
     previewBusy_ = true;
     ++previewCount_;
     // Colour, never greyscale: the preview shows the quality alone. An error keeps the last one.
-    const QImage sample = Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB888);
+    const QImage sample = Image1->pixmap().toImage();
     QString error;
     if (const std::optional<QByteArray> jpeg = Codec.encode(sample, ScrollBar1->value(), &error)) {
         if (const std::optional<QImage> decoded = Codec.decode(*jpeg, &error))

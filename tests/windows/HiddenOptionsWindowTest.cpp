@@ -2,7 +2,10 @@
 // hint and empty-text checks, the use switches and their lamps, the target list and the
 // navigation button.
 #include "generator/CommandGuard.h"
+#include "support/OptionFileText.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "support/TempTree.h"
 #include "windows/Thiddenoptwindow.h"
 #include "windows/Tnavigationsleistewindow.h"
 #include "windows/controls/TMyLed.h"
@@ -264,6 +267,42 @@ TEST_F(HiddenOptionsWindow, AValueReadFromAFileKeepsItsHintAsReadWhileTheGuardCl
     EXPECT_EQ(boxes.captions(), QStringList{"ERROR"});
     EXPECT_TRUE(window.showfilename->isChecked());
     EXPECT_EQ(window.hcomment->text(), options::THiddenCommandOptions{}.CommentText);
+}
+
+TEST_F(HiddenOptionsWindow, ConfigButtonsLoadAndSaveTheTextsAndShowTheFileName)
+{
+    testsupport::TempTree tree;
+    testsupport::ScriptedFileDialogs dialogs;
+    const QString chd = tree.write(
+        "own_config_files/hidden_cfg/holiday.chd",
+        testsupport::crlfLines({"[HIDDENCOMMANDS]", "COMM=made at the sea", "AUTH=Ann",
+                                "KEYW=$pic$sea", "PAGT=Sea $count$", "TARG=_top", "ALTE=look",
+                                "ALTP=mine", "SFIL=0", "SDIM=1", "SSIZ=1"}));
+    window.HiddenConfigBaseDir = tree.path();
+    window.usetargetcommand->setChecked(true);
+    dialogs.answer({chd});
+    window.BitBtn3Click();
+    ASSERT_EQ(dialogs.dialogs().size(), 1);
+    EXPECT_EQ(dialogs.dialogs().front().directory, tree.path("own_config_files/hidden_cfg/"));
+    EXPECT_EQ(dialogs.dialogs().front().title, QStringLiteral("LOAD hidden config datas"));
+    EXPECT_EQ(window.Label5->text(), QStringLiteral("holiday.chd"));
+    EXPECT_EQ(window.hcomment->text(), QStringLiteral("made at the sea"));
+    EXPECT_EQ(window.hkeywords->text(), QStringLiteral("sea"));
+    EXPECT_EQ(window.hkeywords->toolTip(), QStringLiteral("$pic$sea"));
+    EXPECT_TRUE(window.showdimensions->isChecked());
+    EXPECT_EQ(window.hiddenSwitches().usetargetcommand, true);  // not stored, not loaded
+
+    const QString saved = tree.path("own_config_files/hidden_cfg/copy.chd");
+    dialogs.answer({saved, QString()});
+    window.BitBtn4Click();
+    EXPECT_EQ(window.Label5->text(), QStringLiteral("copy.chd"));
+    ASSERT_TRUE(tree.exists("own_config_files/hidden_cfg/copy.chd"));
+    EXPECT_EQ(tree.read("own_config_files/hidden_cfg/copy.chd"),
+              testsupport::crlfLines({"[HIDDENCOMMANDS]", "COMM=made at the sea", "AUTH=Ann",
+                                      "KEYW=sea", "PAGT=Sea $count$", "TARG=_top", "ALTE=look",
+                                      "ALTP=mine", "SFIL=0", "SDIM=1", "SSIZ=1"}));
+    window.BitBtn4Click();  // cancelled: nothing changes
+    EXPECT_EQ(window.Label5->text(), QStringLiteral("copy.chd"));
 }
 
 }  // namespace

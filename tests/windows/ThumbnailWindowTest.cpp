@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <cstdlib>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
@@ -110,8 +111,40 @@ TEST_F(ThumbnailWindow, ThePreviewFollowsTheQualityAndEveryShow)
     EXPECT_EQ(window.PreviewCount(), 3);
 }
 
+// Mean absolute difference per sample between two pictures of one size.
+double meanAbsoluteError(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB888);
+    const QImage y = b.convertToFormat(QImage::Format_RGB888);
+    EXPECT_EQ(x.size(), y.size());
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int i = 0; i < x.width() * 3; ++i)
+            sum += std::abs(int(x.constScanLine(row)[i]) - int(y.constScanLine(row)[i]));
+    }
+    return sum / (x.width() * x.height() * 3);
+}
+
+TEST_F(ThumbnailWindow, ThePreviewShowsTheLossOfTheChosenQuality)
+{
+    const QImage sample = window.Image1->pixmap().toImage();
+    window.ScrollBar1->setValue(1);
+    const QImage worst = window.Image2->pixmap().toImage();
+    window.ScrollBar1->setValue(100);
+    const QImage best = window.Image2->pixmap().toImage();
+    ASSERT_EQ(worst.size(), QSize(96, 96));
+    ASSERT_EQ(best.size(), QSize(96, 96));
+    const double worstError = meanAbsoluteError(sample, worst);
+    const double bestError = meanAbsoluteError(sample, best);
+    EXPECT_LE(bestError, 3.0);
+    EXPECT_GT(worstError, bestError + 5.0);
+    // The window beside it keeps the sample as it is.
+    EXPECT_EQ(window.Image3->pixmap().toImage(), sample);
+}
+
 TEST_F(ThumbnailWindow, AnEncoderOrDecoderErrorKeepsThePreviousPreview)
 {
+    window.ScrollBar1->setValue(90);
     const QImage before = window.Image2->pixmap().toImage();
     const windows::PreviewCodec working = window.Codec;
     window.Codec.encode = [](const QImage&, int, QString* error) {
@@ -121,10 +154,11 @@ TEST_F(ThumbnailWindow, AnEncoderOrDecoderErrorKeepsThePreviousPreview)
     window.ScrollBar1->setValue(5);
     EXPECT_EQ(window.Image2->pixmap().toImage(), before);
 
+    // The real decoder given a damaged picture: libjpeg's error comes back, nothing ends.
     window.Codec = working;
-    window.Codec.decode = [](const QByteArray&, QString* error) {
-        *error = QStringLiteral("decoder failed");
-        return std::optional<QImage>();
+    window.Codec.encode = [&](const QImage& sample, int quality, QString* error) {
+        std::optional<QByteArray> jpeg = working.encode(sample, quality, error);
+        return jpeg ? std::optional<QByteArray>(jpeg->left(jpeg->size() / 3)) : jpeg;
     };
     window.ScrollBar1->setValue(6);
     EXPECT_EQ(window.Image2->pixmap().toImage(), before);
@@ -138,7 +172,8 @@ TEST_F(ThumbnailWindow, AnEncoderOrDecoderErrorKeepsThePreviousPreview)
     };
     window.ScrollBar1->setValue(7);
     EXPECT_EQ(encoded, 1);
-    EXPECT_EQ(window.PreviewCount(), 3);
+    EXPECT_EQ(window.PreviewCount(), 4);
+    EXPECT_NE(window.Image2->pixmap().toImage(), before);
 }
 
 TEST_F(ThumbnailWindow, TheDirectoryNameTakesOnlyFileNameKeysUpToFortyTyped)
