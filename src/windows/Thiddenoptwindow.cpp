@@ -214,14 +214,14 @@ void Thiddenoptwindow::buildPanel2()
     alternativePPIICCtext = textEdit(Panel2, "alternativePPIICCtext", 278, 70, 264);
 
     GroupBox1 = named<QGroupBox>(Panel2, "GroupBox1", QStringLiteral("Extended $tpic$-informations"));
-    GroupBox1->setGeometry(6, 98, 352, 48);
+    GroupBox1->setGeometry(6, 98, 344, 48);
     showfilename = named<QCheckBox>(GroupBox1, "showfilename", QStringLiteral("Show filename"));
     showfilename->setGeometry(6, 20, 110, 20);
     showdimensions = named<QCheckBox>(GroupBox1, "showdimensions", QStringLiteral("Show dimensions"));
     showdimensions->setGeometry(116, 20, 126, 20);
     showfilesize = named<QCheckBox>(GroupBox1, "showfilesize", QStringLiteral("Show filesize"));
-    showfilesize->setGeometry(242, 20, 108, 20);
-    Button2 = button(Panel2, "Button2", QStringLiteral("$navigate$ and page commands"), 362, 110, 180);
+    showfilesize->setGeometry(240, 20, 102, 20);
+    Button2 = button(Panel2, "Button2", QStringLiteral("$navigate$ and page commands"), 354, 110, 188);
 }
 
 void Thiddenoptwindow::buildPanel1()
