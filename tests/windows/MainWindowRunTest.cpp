@@ -91,13 +91,18 @@ TEST_F(MainWindowRun, CreateWritesThePagesOfTheTickedPicturesAndOpensTheFirst)
 TEST_F(MainWindowRun, ClosingIsRefusedWhileARunIsPrepared)
 {
     startWithRun();
+    bool closeTried = false;
     bool closeRefused = false;
     // The destination question comes while the run is prepared; a close request then must fail.
+    // One try only: a close that is not refused asks its own question, which must not try again.
     boxes.onBox([&](const platform::MessageBoxRequest& box) {
-        if (box.caption == QStringLiteral("info") && !closeRefused)
+        if (box.caption == QStringLiteral("info") && !closeTried) {
+            closeTried = true;
             closeRefused = !form->FormClose();
+        }
     });
     form->Button3Click();
+    EXPECT_TRUE(closeTried);
     EXPECT_TRUE(closeRefused);
     EXPECT_EQ(ends, 0);
 }
