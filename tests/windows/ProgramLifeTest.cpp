@@ -232,8 +232,9 @@ TEST_P(BadNumberStart, FilesAfterTheStopStayAndTheThumbnailerFileGetsTheCurrentP
         const QByteArray after = tree.read(QLatin1String(kFileNames[i]));
         if (c.rewritten[i]) {
             EXPECT_FALSE(after.contains(kLeftByHand)) << kFileNames[i];
-            if (i == c.badFile)
+            if (i == c.badFile) {
                 EXPECT_FALSE(after.contains(QByteArray(c.badLine) + "\r\n")) << kFileNames[i];
+            }
         } else {
             EXPECT_EQ(after, before[i]) << kFileNames[i] << " must stay as the user left it";
         }
