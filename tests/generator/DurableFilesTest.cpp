@@ -1,10 +1,10 @@
 // Which of the program's files wait for the disk before they replace the old one: the user's own
-// work does, output the program can make again does not.
+// work does, output the program can make again does not (the thumbnails: the thumbnailer's tests).
 #include "generator/ExternalPrograms.h"
 #include "generator/GalleryRun.h"
 #include "generator/NeededFiles.h"
-#include "generator/ThumbnailerFiles.h"
 #include "options/MainOptionsFile.h"
+#include "options/ThumbnailerFiles.h"
 #include "platform/AtomicWrite.h"
 #include "platform/Files.h"
 #include "platform/ProgramDir.h"
@@ -13,7 +13,6 @@
 #include "support/ScriptedMessageBoxes.h"
 #include "support/TempTree.h"
 #include "support/TestJpeg.h"
-#include "thumbnailer/ThumbnailerRun.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -69,7 +68,7 @@ QString neededFileList(testsupport::TempTree& tree)
 QString thumbnailerList(testsupport::TempTree& tree)
 {
     EXPECT_TRUE(generator::WriteThumbnailerFileList(tree.path("pics"), {"a.jpg"}));
-    return generator::ThumbnailerFileListPath();
+    return options::ThumbnailerFileListPath();
 }
 
 QString copiedNeededFile(testsupport::TempTree& tree)
@@ -78,18 +77,6 @@ QString copiedNeededFile(testsupport::TempTree& tree)
     const QString target = tree.write("gallery/a.css", "old");
     EXPECT_TRUE(platform::CopyFile(source, target, false));
     return target;
-}
-
-QString thumbnail(testsupport::TempTree& tree)
-{
-    const QString picture = tree.path("pics/a.jpg");
-    tree.mkdir("pics");
-    EXPECT_TRUE(testsupport::TestJpeg::make(80, 60).save(picture));
-    tree.write("gallery/thumbnails/a.jpg", "old");
-    const auto summary = thumbnailer::MakeThumbnails({picture}, tree.path("gallery/thumbnails/"),
-                                                     thumbnailer::ThumbnailFormat{}, 1);
-    EXPECT_EQ(summary.made, 1);
-    return tree.path("gallery/thumbnails/a.jpg");
 }
 
 QString page(testsupport::TempTree& tree)
@@ -114,7 +101,6 @@ INSTANTIATE_TEST_SUITE_P(Writers, DurableFiles,
     testing::Values(WriterCase{"main_options_file", mainOptions, true},
                     WriterCase{"needed_file_list", neededFileList, true},
                     WriterCase{"page", page, false},
-                    WriterCase{"thumbnail", thumbnail, false},
                     WriterCase{"thumbnailer_list", thumbnailerList, false},
                     WriterCase{"copied_needed_file", copiedNeededFile, false}),
     [](const auto& info) { return std::string(info.param.name); });
