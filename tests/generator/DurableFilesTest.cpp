@@ -11,6 +11,7 @@
 #include "support/FixedClock.h"
 #include "support/ScriptedGalleryHost.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "support/ScriptedShell.h"
 #include "support/TempTree.h"
 #include "support/TestJpeg.h"
 
@@ -84,8 +85,10 @@ QString page(testsupport::TempTree& tree)
     testsupport::FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 20, 30))};
     testsupport::ScriptedMessageBoxes boxes;
     testsupport::ScriptedGalleryHost host;
+    testsupport::ScriptedShell shell;  // the browser
     generator::GeneratorState state;
-    generator::GalleryRun run{state, host};
+    generator::DirectoryLevels levels;
+    generator::GalleryRun run{state, levels, host, {boxes.responder(), clock.clock(), clock.ticks()}};
     const QString pics = tree.mkdir("gallery/pics");
     EXPECT_TRUE(testsupport::TestJpeg::make(40, 30).save(pics + "a.jpg"));
     tree.write("gallery/pics/page0001.html", "old");

@@ -176,7 +176,7 @@ protected:
         main.ThumbnailListBaseSize = 2;
         options::TThumbnailerOptions thumbnails;
         thumbnails.ThumbnailWidth = 77;
-        generator::DestinationPaths old;
+        options::DestinationPaths old;
         old.ThumbnailBaseDir = QStringLiteral("/earlier/session/");
         old.ThumbnailSubDir = QStringLiteral("thumbnails/");
         options::THiddenCommandOptions hidden;
