@@ -32,7 +32,9 @@ bool sameNameIgnoringAsciiCase(const QString& a, const QString& b)
     return a.size() == b.size() && FindCommand(a, b) == 0;
 }
 
-bool sameFile(const QString& a, const QString& b)
+}  // namespace
+
+bool isSameFile(const QString& a, const QString& b)
 {
     const QFileInfo first(a);
     const QFileInfo second(b);
@@ -41,6 +43,8 @@ bool sameFile(const QString& a, const QString& b)
     return first.absoluteFilePath() == second.absoluteFilePath();
 }
 
+namespace {
+
 QStringList filesOf(const QString& directory, const QString& pattern)
 {
     if (directory.isEmpty())
@@ -48,30 +52,6 @@ QStringList filesOf(const QString& directory, const QString& pattern)
     return QDir(directory).entryList({pattern}, QDir::Files, QDir::Name);
 }
 
-// Puts the run's message box, clock and tick source in place for one click and the previous
-// ones back afterwards (a Stop click inside a run nests).
-class ServicesInPlace {
-public:
-    explicit ServicesInPlace(const RunServices& services)
-        : box_(platform::setMessageBoxResponder(services.messageBox)),
-          clock_(platform::setClock(services.clock)),
-          ticks_(platform::setTickSource(services.ticks))
-    {
-    }
-    ~ServicesInPlace()
-    {
-        platform::setTickSource(std::move(ticks_));
-        platform::setClock(std::move(clock_));
-        platform::setMessageBoxResponder(std::move(box_));
-    }
-    ServicesInPlace(const ServicesInPlace&) = delete;
-    ServicesInPlace& operator=(const ServicesInPlace&) = delete;
-
-private:
-    platform::MessageBoxResponder box_;
-    platform::ClockSource clock_;
-    platform::TickSource ticks_;
-};
 }  // namespace
 
 bool isSingleDirectoryEntry(const QString& name)
@@ -100,6 +80,28 @@ PageNaming pageNamingOf(const options::GalleryOptions& options)
     naming.FirstPageFileName = options.Additional.FirstPageFileName;
     naming.NumberLength = options.Main.PageNumberLength;
     return naming;
+}
+
+void ReadPictureFacts(PageContext& page)
+{
+    const qint64 bytes = platform::exactFileSize(page.PictureDir + page.PictureName);
+    page.PictureSizeKB = bytes < 0 ? 0 : bytes / 1024;
+    if (const auto size = picture::ReadPictureDimensions(page.PictureDir + page.PictureName)) {
+        page.RawWidth = static_cast<quint16>(size->width);
+        page.RawHeight = static_cast<quint16>(size->height);
+        page.PictureWidth = page.RawWidth;
+        page.PictureHeight = page.RawHeight;
+        if (page.Options.Main.AspectRatio) {
+            const VisiblePictureSize fitted = ComputeVisiblePictureSize(
+                page.RawWidth, page.RawHeight, page.Options.Main.AspectBoxWidth,
+                page.Options.Main.AspectBoxHeight);
+            page.PictureWidth = static_cast<quint16>(fitted.Width2);
+            page.PictureHeight = static_cast<quint16>(fitted.Height2);
+        }
+    } else {
+        page.PictureWidth = page.PictureHeight = 10;
+        page.RawWidth = page.RawHeight = 0;  // never the previous picture's size
+    }
 }
 
 QString currentTimeText()
@@ -269,7 +271,7 @@ bool GalleryRun::planIsSafe(const PagePlan& plan, const QString& templateFile, c
     }
     for (const QString& page : plan.PageList) {
         const QString path = Paths.PagesDir + page;
-        if (sameFile(path, templateFile))
+        if (isSameFile(path, templateFile))
             return refuseAfterLock(messages::pageWouldOverwriteTemplate(path));
     }
     return true;
@@ -388,24 +390,7 @@ bool GalleryRun::makePage(qint64 p)
     page.Options = host_.currentOptions();
 
     page.PictureName = state_.PictureList.value(p);
-    const qint64 bytes = platform::exactFileSize(PictureDir + page.PictureName);
-    page.PictureSizeKB = bytes < 0 ? 0 : bytes / 1024;
-    if (const auto size = picture::ReadPictureDimensions(PictureDir + page.PictureName)) {
-        page.RawWidth = static_cast<quint16>(size->width);
-        page.RawHeight = static_cast<quint16>(size->height);
-        page.PictureWidth = page.RawWidth;
-        page.PictureHeight = page.RawHeight;
-        if (page.Options.Main.AspectRatio) {
-            const VisiblePictureSize fitted = ComputeVisiblePictureSize(
-                page.RawWidth, page.RawHeight, page.Options.Main.AspectBoxWidth,
-                page.Options.Main.AspectBoxHeight);
-            page.PictureWidth = static_cast<quint16>(fitted.Width2);
-            page.PictureHeight = static_cast<quint16>(fitted.Height2);
-        }
-    } else {
-        page.PictureWidth = page.PictureHeight = 10;
-        page.RawWidth = page.RawHeight = 0;  // never the previous picture's size
-    }
+    ReadPictureFacts(page);
 
     // Only the template's own thumbnail slots are filled, never one a picture name brings in.
     strip_.markTemplateSlots(state_.buffer, state_.engine);

@@ -25,6 +25,9 @@ inline constexpr int kModalCancel = 2;
 // stay one entry of it: no "/" or "\", not "." or "..".
 bool isSingleDirectoryEntry(const QString& name);
 
+// Whether the two paths name the same file (through links when both exist).
+bool isSameFile(const QString& a, const QString& b);
+
 // The message box, clock and tick source of a run. While a click is handled they are the ones
 // the platform uses, so everything the run calls (the needed-files copy, the browser start, the
 // page commands) answers to them too. The message box is required; an empty clock or tick
@@ -33,6 +36,31 @@ struct RunServices {
     platform::MessageBoxResponder messageBox;
     platform::ClockSource clock;
     platform::TickSource ticks;
+};
+
+// Puts the run's message box, clock and tick source in place for one click and the previous
+// ones back afterwards (a Stop click inside a run nests).
+class ServicesInPlace {
+public:
+    explicit ServicesInPlace(const RunServices& services)
+        : box_(platform::setMessageBoxResponder(services.messageBox)),
+          clock_(platform::setClock(services.clock)),
+          ticks_(platform::setTickSource(services.ticks))
+    {
+    }
+    ~ServicesInPlace()
+    {
+        platform::setTickSource(std::move(ticks_));
+        platform::setClock(std::move(clock_));
+        platform::setMessageBoxResponder(std::move(box_));
+    }
+    ServicesInPlace(const ServicesInPlace&) = delete;
+    ServicesInPlace& operator=(const ServicesInPlace&) = delete;
+
+private:
+    platform::MessageBoxResponder box_;
+    platform::ClockSource clock_;
+    platform::TickSource ticks_;
 };
 
 class GalleryRun {
@@ -89,6 +117,11 @@ private:
 
 // The page-name controls as the page plan reads them.
 PageNaming pageNamingOf(const options::GalleryOptions& options);
+
+// The page's picture facts from page.PictureDir + page.PictureName and the options: its size in
+// kB, its own dimensions and the size written into $PIC$ (fitted with AspectRatio); a picture
+// that cannot be read gives 10 x 10 and 0 x 0.
+void ReadPictureFacts(PageContext& page);
 
 // The time texts of the run's panels and of $TIME$.
 QString currentTimeText();
