@@ -7,8 +7,6 @@
 #include "windows/ProgramWindows.h"
 #include "windows/TCreationWindow.h"
 #include "windows/TForm1.h"
-#include "windows/Tfilelistwindow.h"
-#include "windows/controls/TMyLed.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -88,13 +86,9 @@ void MainWindowGalleryHost::ShowScanResult(const QStringList& protocol,
                                            const std::array<bool, 4>& hidden)
 {
     TForm1& form = *windows_.Form1;
-    form.protocolmemo->setPlainText(protocol.join(QLatin1Char('\n')));
+    form.ShowScanResult(protocol, hidden);
     form.Panel3->show();
     form.Panel3->raise();
-    const Tfilelistwindow& list = *windows_.filelistwindow;
-    controls::TMyLed* lamps[] = {list.MyLed1, list.MyLed2, list.MyLed3, list.MyLed4};
-    for (size_t i = 0; i < hidden.size(); ++i)
-        lamps[i]->setOnOff(hidden[i]);
 }
 
 void MainWindowGalleryHost::RefreshHtmlFileList()

@@ -6,6 +6,7 @@
 #include "windows/Artwork.h"
 #include "windows/MainWindowLook.h"
 #include "windows/WindowSetup.h"
+#include "windows/controls/TLimitedMemo.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -105,9 +106,9 @@ void TForm1::buildTemplatePanels()
     Panel1 = look::panel(ClientArea, "Panel1", 136, 26, 561, 259);
     Panel1->hide();
     text(Panel1, "[Template description]", 6, 4, 330);
-    Memo1 = named<QPlainTextEdit>(Panel1, "Memo1");
+    Memo1 = named<controls::TLimitedMemo>(Panel1, "Memo1");
     Memo1->setGeometry(6, 20, 336, 176);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setTypingLimit(4000);
     Button13 = button(Panel1, "Button13", "Save changed description", 6, 200, 156);
     Button12 = button(Panel1, "Button12", "Close template description unsaved", 166, 200, 214);
     text(Panel1, "Needed files for your", 348, 4, 206);

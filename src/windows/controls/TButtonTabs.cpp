@@ -1,6 +1,7 @@
 #include "windows/controls/TButtonTabs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,6 +26,10 @@ TButtonTabs::TButtonTabs(const QStringList& tabs, QWidget* parent)
     if (!tabs.isEmpty())
         buttons_->button(0)->setChecked(true);
     connect(buttons_, &QButtonGroup::idClicked, this, &TButtonTabs::clickTab);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now && isAncestorOf(now) && !(old && isAncestorOf(old)))
+            emit OnEnter();
+    });
 }
 
 void TButtonTabs::setTabIndex(int index)
