@@ -133,6 +133,10 @@ void TForm1::buildTemplatePanels()
     protocolmemo = named<QPlainTextEdit>(Panel3, "protocolmemo");
     protocolmemo->setGeometry(6, 20, 548, 192);
     protocolmemo->setReadOnly(true);
+    // The protocol pads each command to twelve characters: a fixed pitch lines its counts up.
+    QFont fixedPitch(QStringLiteral("Courier New"));
+    fixedPitch.setStyleHint(QFont::Monospace);
+    protocolmemo->setFont(fixedPitch);
     text(Panel3, "This is the list of the found commands in your", 6, 216, 400);
     text(Panel3, "selected template", 6, 232, 400);
     BitBtn2 = button(Panel3, "BitBtn2", "Close protocol", 444, 224, 110, 26);

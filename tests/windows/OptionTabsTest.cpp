@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,6 +68,21 @@ TEST_F(OptionTabs, EnteringTheTabControlBringsBackTheThumbnailListOnlyOnTheFirst
     form->TabControl1Enter();
     EXPECT_FALSE(form->thumbnail->isVisibleTo(form));
     EXPECT_TRUE(form->Panel9->isVisibleTo(form));
+}
+
+TEST_F(OptionTabs, FocusComingToTheTabsOnTheFirstTabBringsBackTheThumbnailList)
+{
+    form->show();
+    form->activateWindow();
+    QApplication::processEvents();
+    form->Button3->setFocus();
+    form->thumbnail->hide();
+    auto* firstTab = form->TabControl1->findChildren<QPushButton*>().front();
+    // A click on a tab gives it the focus (the offscreen platform gives none to a synthetic click).
+    ASSERT_EQ(firstTab->focusPolicy(), Qt::StrongFocus);
+    firstTab->setFocus(Qt::MouseFocusReason);
+    firstTab->click();
+    EXPECT_TRUE(form->thumbnail->isVisibleTo(form));
 }
 
 TEST_F(OptionTabs, StartWithTheirDefaults)
@@ -212,6 +228,15 @@ TEST_F(OptionTabs, PageNameFieldsTakeOnlyNameCharactersFromTheKeyboard)
         pressKey(edit, Qt::Key_Home);
         pressKey(edit, Qt::Key_Delete);
         EXPECT_EQ(edit->text(), QStringLiteral("ypage1-_"));
+        // The edit shortcuts pass.
+        pressKey(edit, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        typeText(edit, QStringLiteral("q"));
+        EXPECT_EQ(edit->text(), QStringLiteral("q"));
+        // Composed characters arrive as input-method text and are filtered too.
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("\u00E41"));
+        QCoreApplication::sendEvent(edit, &composed);
+        EXPECT_EQ(edit->text(), QStringLiteral("q1"));
         // Text that does not come from a keystroke is not filtered.
         edit->setText(QStringLiteral("a b.c"));
         EXPECT_EQ(edit->text(), QStringLiteral("a b.c"));

@@ -9,6 +9,8 @@
 #include "windows/controls/TLimitedMemo.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -327,4 +329,26 @@ TEST_F(TemplateEditor, ARunningGalleryKeepsTheBufferFromEdits)
     editor->OpenTemplate(form->Generator, path);
     EXPECT_TRUE(editor->RichEdit1->isReadOnly());
     form->Generator.RunActive = false;
+}
+
+TEST(TLimitedMemo, LimitsTypingAndPastingButKeepsATextSetInCodeWhole)
+{
+    controls::TLimitedMemo memo;
+    memo.setTypingLimit(5);
+    memo.setPlainText(QStringLiteral("0123456789"));
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("0123456789"));
+    memo.moveCursor(QTextCursor::End);
+    typeText(&memo, QStringLiteral("x"));
+    pressKey(&memo, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("0123456789"));
+    for (int i = 0; i < 7; ++i)
+        pressKey(&memo, Qt::Key_Backspace);
+    typeText(&memo, QStringLiteral("ab"));
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("012ab"));
+    pressKey(&memo, Qt::Key_Backspace);
+    pressKey(&memo, Qt::Key_Backspace);
+    QApplication::clipboard()->setText(QStringLiteral("PQRS"));
+    memo.paste();
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("012PQ"));
+    EXPECT_EQ(memo.lineCount(), 1);
 }

@@ -17,7 +17,8 @@ TButtonTabs::TButtonTabs(const QStringList& tabs, QWidget* parent)
     for (int i = 0; i < tabs.size(); ++i) {
         auto* button = new QPushButton(tabs.at(i), this);
         button->setCheckable(true);
-        button->setFocusPolicy(Qt::TabFocus);
+        // A click gives the control the focus, as the Enter handler expects.
+        button->setFocusPolicy(Qt::StrongFocus);
         buttons_->addButton(button, i);
         column->addWidget(button);
     }
