@@ -67,7 +67,7 @@ OptionLoadResult ProgramOptions::load(OptionFile file)
         result = files_.LoadAdditionalOptions(values.Additional, showAsRead(values));
         break;
     case OptionFile::Thumbnailer: {
-        generator::DestinationPaths paths = windows_.Form1->Levels.paths();
+        options::DestinationPaths paths = windows_.Form1->Levels.paths();
         result = files_.LoadThumbnailerOptions(values.Thumbnailer, paths);
         break;
     }
@@ -90,7 +90,7 @@ void ProgramOptions::save(OptionFile file)
         files_.SaveAdditionalOptions(values.Additional);
         break;
     case OptionFile::Thumbnailer: {
-        generator::DestinationPaths paths = windows_.Form1->Levels.paths();
+        options::DestinationPaths paths = windows_.Form1->Levels.paths();
         files_.SaveThumbnailerOptions(values.Thumbnailer, paths);
         break;
     }
@@ -110,7 +110,7 @@ namespace windows {
 void ProgramOptions::loadCompleteConfiguration()
 {
     options::GalleryOptions values = current();
-    generator::DestinationPaths paths = windows_.Form1->Levels.paths();
+    options::DestinationPaths paths = windows_.Form1->Levels.paths();
     options::OptionRecords records = options::allRecords(values, paths);
     options::loadCompleteConfigByDialog(records, showAsRead(values));
     take(values);
@@ -119,7 +119,7 @@ void ProgramOptions::loadCompleteConfiguration()
 void ProgramOptions::saveCompleteConfiguration()
 {
     options::GalleryOptions values = current();
-    generator::DestinationPaths paths = windows_.Form1->Levels.paths();
+    options::DestinationPaths paths = windows_.Form1->Levels.paths();
     options::saveCompleteConfigByDialog(options::allRecords(values, paths));
 }
 

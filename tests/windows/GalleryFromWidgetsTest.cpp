@@ -38,7 +38,9 @@ protected:
         form->setOptionFiles(options.get());
         form->CurrentOptions = [this] { return options->current(); };
         host = std::make_unique<windows::MainWindowGalleryHost>(*windows, *options);
-        run = std::make_unique<generator::GalleryRun>(form->Generator, *host);
+        run = std::make_unique<generator::GalleryRun>(
+            form->Generator, form->Levels, *host,
+            generator::RunServices{boxes.responder(), clock.clock(), clock.ticks()});
         form->setGalleryRun(run.get());
         form->show();
         form->FormActivate();
