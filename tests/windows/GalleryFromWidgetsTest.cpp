@@ -1,15 +1,11 @@
 // A whole gallery made the way a user makes it: through the main window's widgets alone, with a
 // shipped layout, and the pages opened in a real browser where one is installed.
 #include "KeyInput.h"
-#include "ProgramFixture.h"
+#include "WiredRunFixture.h"
 
-#include "generator/GalleryRun.h"
 #include "support/BrowserCheck.h"
 #include "support/ScriptedFileDialogs.h"
-#include "support/ScriptedShell.h"
 #include "support/TestJpeg.h"
-#include "windows/MainWindowGalleryHost.h"
-#include "windows/ProgramOptions.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-class GalleryFromWidgets : public ProgramFixture {
+class GalleryFromWidgets : public WiredRunFixture {
 protected:
     void SetUp() override
     {
@@ -33,34 +29,12 @@ protected:
             QFile::copy(shipped.filePath(name), tree.path(QStringLiteral("prog/layouts/") + name));
         tree.write(QStringLiteral("prog/info.html"), "<html>info</html>");
 
-        // Wired as the program's start-up wires it.
-        options = std::make_unique<windows::ProgramOptions>(*windows);
-        form->setOptionFiles(options.get());
-        form->CurrentOptions = [this] { return options->current(); };
-        host = std::make_unique<windows::MainWindowGalleryHost>(*windows, *options);
-        run = std::make_unique<generator::GalleryRun>(
-            form->Generator, form->Levels, *host,
-            generator::RunServices{boxes.responder(), clock.clock(), clock.ticks()});
-        form->setGalleryRun(run.get());
+        wireRun();
         form->show();
         form->FormActivate();
     }
 
-    void TearDown() override
-    {
-        if (form)
-            form->setGalleryRun(nullptr);
-        run.reset();
-        host.reset();
-        ProgramFixture::TearDown();
-        options.reset();
-    }
-
     testsupport::ScriptedFileDialogs dialogs;
-    testsupport::ScriptedShell shell;
-    std::unique_ptr<windows::ProgramOptions> options;
-    std::unique_ptr<windows::MainWindowGalleryHost> host;
-    std::unique_ptr<generator::GalleryRun> run;
 };
 }  // namespace
 

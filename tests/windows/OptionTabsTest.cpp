@@ -1,12 +1,11 @@
 // The main window's option tabs: switching, the command texts and their guard, the page names
 // and their key filter, the start number, the enabling rules, and the named option sets.
 #include "KeyInput.h"
-#include "ProgramFixture.h"
+#include "WiredRunFixture.h"
 
 #include "options/FixedOptionFiles.h"
 #include "support/OptionFileText.h"
 #include "support/ScriptedFileDialogs.h"
-#include "windows/ProgramOptions.h"
 #include "windows/controls/TButtonTabs.h"
 #include "windows/controls/TLimitedEdit.h"
 #include "windows/controls/TRadioGroup.h"
@@ -289,22 +288,15 @@ TEST_F(OptionTabs, EnablingRulesFollowTheirCheckBoxes)
 
 namespace {
 // The windows with the real option files beside the program.
-class OptionSets : public OptionTabs {
+class OptionSets : public WiredRunFixture {
 protected:
     void SetUp() override
     {
-        OptionTabs::SetUp();
-        options = std::make_unique<windows::ProgramOptions>(*windows);
-        form->setOptionFiles(options.get());
-    }
-    void TearDown() override
-    {
-        ProgramFixture::TearDown();
-        options.reset();
+        start();
+        wireRun();
     }
 
     testsupport::ScriptedFileDialogs dialogs;
-    std::unique_ptr<windows::ProgramOptions> options;
 };
 }  // namespace
 
