@@ -127,15 +127,13 @@ class StartNumberSpin : public OptionTabs, public ::testing::WithParamInterface<
 TEST_P(StartNumberSpin, StepsOnlyWhenTheStepStaysWithinTheBounds)
 {
     const SpinCase& c = GetParam();
-    using Handler = void (windows::TForm1::*)();
-    const Handler up[] = {&windows::TForm1::SpinButton1UpClick, &windows::TForm1::SpinButton2UpClick,
-                          &windows::TForm1::SpinButton3UpClick};
-    const Handler down[] = {&windows::TForm1::SpinButton1DownClick,
-                            &windows::TForm1::SpinButton2DownClick,
-                            &windows::TForm1::SpinButton3DownClick};
+    controls::TSpinButton* const spins[] = {form->SpinButton1, form->SpinButton2, form->SpinButton3};
+    auto* half = spins[c.control - 1]->findChild<QToolButton*>(c.up ? QStringLiteral("UpButton")
+                                                                    : QStringLiteral("DownButton"));
+    ASSERT_NE(half, nullptr);
     form->StartNumber = c.start;
     form->Label38->clear();
-    (form->*(c.up ? up : down)[c.control - 1])();
+    half->click();
     EXPECT_EQ(form->StartNumber, c.result);
     // Both labels are refreshed whether or not a step was taken.
     const QString shown = QString::number(c.result).rightJustified(4, QLatin1Char('0'));

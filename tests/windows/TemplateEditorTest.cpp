@@ -150,17 +150,20 @@ TEST_F(TemplateEditor, InsertsTagsAndCommentsAtTheCaretOrOverTheSelection)
 {
     testsupport::FixedClock december{QDateTime(QDate(2026, 12, 9), QTime(8, 0))};
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // Each operation through its menu item at the caret, through its tool button over a selection.
     struct Case {
-        void (windows::Twinrichedit::*insert)();
+        QAction* windows::Twinrichedit::*item;
+        QToolButton* windows::Twinrichedit::*button;
         const char* text;
     };
+    using E = windows::Twinrichedit;
     const Case cases[] = {
-        {&windows::Twinrichedit::Inserauthortag1Click, "<!--metaauthor-->"},
-        {&windows::Twinrichedit::ToolButton9Click, "<!--comment-->"},
-        {&windows::Twinrichedit::Inserkeywordtag1Click, "<!--metakeywords-->"},
-        {&windows::Twinrichedit::ToolButton11Click, "<!--title-->"},
-        {&windows::Twinrichedit::Inserttemplatenameascomment1Click, "<!--t.html-->"},
-        {&windows::Twinrichedit::ToolButton22Click, "<!--09.12.2026-->"},
+        {&E::Inserauthortag1, &E::ToolButton7, "<!--metaauthor-->"},
+        {&E::Insercommenttag1, &E::ToolButton9, "<!--comment-->"},
+        {&E::Inserkeywordtag1, &E::ToolButton10, "<!--metakeywords-->"},
+        {&E::Inserauthortag2, &E::ToolButton11, "<!--title-->"},
+        {&E::Inserttemplatenameascomment1, &E::ToolButton19, "<!--t.html-->"},
+        {&E::Insertactualdateascomment1, &E::ToolButton22, "<!--09.12.2026-->"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -168,7 +171,7 @@ TEST_F(TemplateEditor, InsertsTagsAndCommentsAtTheCaretOrOverTheSelection)
         QTextCursor caret = editor->RichEdit1->textCursor();
         caret.setPosition(1);  // after "<" of the first line
         editor->RichEdit1->setTextCursor(caret);
-        (editor->*c.insert)();
+        (editor->*c.item)->trigger();
         EXPECT_EQ(editor->RichEdit1->lines().front(), QStringLiteral("<") + QLatin1String(c.text)
                                                           + QStringLiteral("html>"));
         // With "html" selected, the insert takes its place.
@@ -177,7 +180,7 @@ TEST_F(TemplateEditor, InsertsTagsAndCommentsAtTheCaretOrOverTheSelection)
         selection.setPosition(1);
         selection.setPosition(5, QTextCursor::KeepAnchor);
         editor->RichEdit1->setTextCursor(selection);
-        (editor->*c.insert)();
+        (editor->*c.button)->click();
         EXPECT_EQ(editor->RichEdit1->lines().front(), QStringLiteral("<") + QLatin1String(c.text)
                                                           + QStringLiteral(">"));
     }

@@ -227,7 +227,7 @@ TEST_F(TemplateSelection, TheDescriptionIsSavedWithCrLfOrClosedUnsaved)
 namespace {
 struct OwnSideFileCase {
     const char* name;
-    void (windows::TForm1::*edit)();
+    QPushButton* windows::TForm1::*edit;  // the button that writes the side file
 };
 
 class TemplateIsItsOwnSideFile : public TemplateSelection,
@@ -241,7 +241,7 @@ TEST_P(TemplateIsItsOwnSideFile, IsNeverWrittenOver)
     choose(path);
     form->button11Click();
     boxes.clear();
-    (form->*GetParam().edit)();
+    (form->*GetParam().edit)->click();
     EXPECT_EQ(tree.read(QStringLiteral("prog/layouts/") + name),
               QByteArray("<p>$PIC$</p>\r\n"));
     ASSERT_FALSE(boxes.boxes().isEmpty());
@@ -252,8 +252,8 @@ TEST_P(TemplateIsItsOwnSideFile, IsNeverWrittenOver)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TemplateIsItsOwnSideFile,
-    ::testing::Values(OwnSideFileCase{"notes_txt", &windows::TForm1::Button13Click},
-                      OwnSideFileCase{"files_nef", &windows::TForm1::Button20Click}),
+    ::testing::Values(OwnSideFileCase{"notes_txt", &windows::TForm1::Button13},
+                      OwnSideFileCase{"files_nef", &windows::TForm1::Button20}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TemplateSelection, AFailedWriteIsReportedAndTheEditedTextStays)
