@@ -119,6 +119,7 @@ struct SpinCase {
     int control;  // 1: steps of 100, 2: of 10, 3: of 1
     bool up;
     qint64 result;
+    friend void PrintTo(const SpinCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StartNumberSpin : public OptionTabs, public ::testing::WithParamInterface<SpinCase> {};

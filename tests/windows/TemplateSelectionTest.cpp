@@ -142,6 +142,7 @@ struct SideFileCase {
     QString memo;
     QStringList list;
     bool indicator;
+    friend void PrintTo(const SideFileCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MenuSideFiles : public TemplateSelection, public ::testing::WithParamInterface<SideFileCase> {};
@@ -228,6 +229,7 @@ namespace {
 struct OwnSideFileCase {
     const char* name;
     QPushButton* windows::TForm1::*edit;  // the button that writes the side file
+    friend void PrintTo(const OwnSideFileCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TemplateIsItsOwnSideFile : public TemplateSelection,
