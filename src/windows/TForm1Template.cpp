@@ -175,7 +175,7 @@ bool TForm1::writeSideFile(const QString& extension, const QStringList& lines)
               + QStringLiteral("\ris the selected template itself.\rIt is not written over !"));
         return false;
     }
-    if (!platform::writeTextLines(path, lines)) {
+    if (!platform::writeTextLines(path, lines, platform::Durability::UserWork)) {
         error(QStringLiteral("Unable to save the file\r") + path + QStringLiteral(" !"));
         return false;
     }

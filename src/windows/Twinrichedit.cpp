@@ -239,7 +239,7 @@ bool Twinrichedit::writeTo(const QString& path)
             generator_->buffer.setLines(lines);
     }
     text.setLines(lines);
-    return text.save(path);
+    return text.save(path, platform::Durability::UserWork);
 }
 
 void Twinrichedit::Save1Click()
