@@ -66,8 +66,12 @@ QStringList MainWindowGalleryHost::tickedPictures()
 
 void MainWindowGalleryHost::RefreshHtmlFileList()
 {
-    fillList(windows_.Form1->FileListBox2,
-             filesOf(windows_.Form1->PictureDirectory, QStringLiteral("*.html")));
+    refreshHtmlFileList(*windows_.Form1);
+}
+
+void refreshHtmlFileList(TForm1& form)
+{
+    fillList(form.FileListBox2, filesOf(form.PictureDirectory, QStringLiteral("*.html")));
 }
 
 int MainWindowGalleryHost::ShowSortingListWindow(QStringList&, int, const QString&)
@@ -93,8 +97,12 @@ void MainWindowGalleryHost::MakeThumbnails(const QString& pictureDir, const QStr
 
 void MainWindowGalleryHost::display(const generator::RunEvent& event)
 {
+    showRunEvent(*windows_.Form1, event);
+}
+
+void showRunEvent(TForm1& form, const generator::RunEvent& event)
+{
     using Kind = generator::RunEvent::Kind;
-    TForm1& form = *windows_.Form1;
     switch (event.kind) {
     case Kind::Preparing: form.SaveAdditionalOptions(); break;
     case Kind::SortingLists: fillList(form.FileListBox3, event.names); break;
@@ -108,7 +116,7 @@ void MainWindowGalleryHost::display(const generator::RunEvent& event)
         form.Panel3->raise();
         break;
     case Kind::NeededFiles: fillList(form.neededfiles, event.names); break;
-    case Kind::HtmlFilesChanged: RefreshHtmlFileList(); break;
+    case Kind::HtmlFilesChanged: refreshHtmlFileList(form); break;
     case Kind::Plan: form.Label4->setText(QString::number(event.plan.PageCount)); break;
     case Kind::RunStarted:
         form.Button3->setText(QStringLiteral("Stop"));

@@ -43,7 +43,9 @@ QAction* topAction(QMenuBar* bar, const char* name, const char* caption)
 }
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+TForm1::TForm1(QWidget* parent) : TForm1(generator::kCommandCount, parent) {}
+
+TForm1::TForm1(int commandCount, QWidget* parent) : QMainWindow(parent), Generator(commandCount)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kApplicationTitle));

@@ -57,6 +57,9 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    // The version-2 window builds the same panels on a generator that knows `commandCount`
+    // commands (the command list shows as many).
+    TForm1(int commandCount, QWidget* parent);
     ~TForm1() override;
 
     // The other windows of the program, known once all of them exist.
@@ -105,8 +108,9 @@ public:
     void Timer1Timer();
 
     // --- Lock and busy indication.
-    void LockMainWindow();
-    void UnlockMainWindow();
+    // Each program locks its own set of controls.
+    virtual void LockMainWindow();
+    virtual void UnlockMainWindow();
     void ShowBusyPanels();
     void HideBusyPanels();
     void Timer2Timer();

@@ -1,0 +1,36 @@
+#include "edition2/ProgramWindows2.h"
+
+#include "edition2/TForm1.h"
+#include "edition2/Tfilelistwindow.h"
+#include "edition2/WindowTexts2.h"
+#include "windows/Tcopywin.h"
+#include "windows/Tdestinationwin.h"
+#include "windows/Tinfofenster.h"
+#include "windows/Tshowfullpicture.h"
+
+namespace edition2 {
+
+ProgramWindows2::ProgramWindows2()
+    : Form1(std::make_unique<TForm1>()),
+      infofenster(std::make_unique<windows::Tinfofenster>()),
+      showfullpicture(std::make_unique<windows::Tshowfullpicture>()),
+      destinationwin(std::make_unique<windows::Tdestinationwin>()),
+      copywin(std::make_unique<windows::Tcopywin>()),
+      filelistwindow(std::make_unique<Tfilelistwindow>())
+{
+    destinationwin->setWindowTitle(QString::fromLatin1(texts::kDestinationCaption));
+    Form1->setWindows2(this);
+}
+
+ProgramWindows2::~ProgramWindows2()
+{
+    Form1->setWindows2(nullptr);
+}
+
+QList<QWidget*> ProgramWindows2::inCreationOrder() const
+{
+    return {Form1.get(), infofenster.get(), showfullpicture.get(), destinationwin.get(),
+            copywin.get(), filelistwindow.get()};
+}
+
+}  // namespace edition2
