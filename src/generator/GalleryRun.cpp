@@ -300,8 +300,6 @@ bool GalleryRun::makePage(qint64 p)
         page.RawWidth = page.RawHeight = 0;  // never the previous picture's size
     }
 
-    // Only the template's own thumbnail slots are filled, never one a picture name brings in.
-    strip_.markTemplateSlots(state_.buffer, state_.engine);
     ReplaceCommands(state_.engine, strip_, page);
 
     const QString fileName = state_.PageList.value(p);

@@ -2,12 +2,23 @@
 // The template buffer: the lines of the template being scanned or turned into a page. The scan
 // and every page load a template into it, the replacement edits it line by line, and the run
 // saves it as a page in the encoding the template was read in. The template editor shows it.
-// Owned by the program's generator state; it lives as long as the program.
+// Besides the text it knows, for every line, which stretches a command value put there, so the
+// thumbnail strip can tell the template's own slots from slot keys a value brought in; nothing
+// of that is ever written into the text. Owned by the program's generator state; it lives as
+// long as the program.
 #include "platform/TextFiles.h"
 
 #include <QStringList>
+#include <vector>
 
 namespace generator {
+
+// A stretch of a line that a command value put there. An empty one marks where a value without
+// text went: the template text on its two sides was not side by side in the template.
+struct InsertedText {
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
 
 class TemplateBuffer {
 public:
@@ -16,23 +27,33 @@ public:
     // Writes every line with CR LF, all or nothing; false when it could not be written whole.
     bool save(const QString& path) const;
 
+    // Whole lines set this way count as template text.
     void setLines(const QStringList& lines);
     void clear();
     const QStringList& lines() const { return lines_; }
     qsizetype lineCount() const { return lines_.size(); }
     const QString& line(qsizetype index) const { return lines_.at(index); }
-    void setLine(qsizetype index, const QString& text) { lines_[index] = text; }
+    void setLine(qsizetype index, const QString& text);
+
+    // Replaces `length` characters at `position` of a line by a command value, and notes them
+    // as inserted text.
+    void replaceText(qsizetype index, qsizetype position, qsizetype length, const QString& value);
+    // True when the characters [position, position + length) of the line are template text that
+    // stood side by side in the template: no value put any of them there or went between them.
+    bool isTemplateText(qsizetype index, qsizetype position, qsizetype length) const;
 
     platform::TextEncoding encoding() const { return encoding_; }
     void setEncoding(platform::TextEncoding encoding) { encoding_ = encoding; }
 
-    // Grows with every load, setLines and clear: tells a caller that the text was replaced.
-    quint64 generation() const { return generation_; }
-
 private:
+    void forgetInsertions();
+
     QStringList lines_;
+    // Inserted stretches per line, sorted by start; shorter than lines_ when the last lines
+    // hold none.
+    std::vector<std::vector<InsertedText>> inserted_;
+    std::vector<InsertedText> scratch_;
     platform::TextEncoding encoding_ = platform::TextEncoding::Utf8;
-    quint64 generation_ = 0;
 };
 
 }  // namespace generator

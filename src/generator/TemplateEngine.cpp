@@ -78,35 +78,30 @@ bool TemplateEngine::ReplaceInEditor(const QString& searchText, const QString& r
         return false;
     replaceBusy_ = true;
     const bool oneSlot = searchText == QLatin1String(kThumbnailSlotKey);
+    const qsizetype keyLength = searchText.size();
 
-    qsizetype firstLine = 0;
-    qsizetype firstColumn = 0;
-    if (oneSlot && slotGeneration_ == buffer_.generation()) {
-        firstLine = slotLine_;
-        firstColumn = slotColumn_;
-    }
     const qsizetype lineCount = buffer_.lineCount();
-    for (qsizetype i = firstLine; i < lineCount; ++i) {
+    for (qsizetype i = 0; i < lineCount; ++i) {
         if (i >= buffer_.lineCount())
             break;  // the buffer was replaced while events ran
-        QString line = buffer_.line(i);
-        qsizetype from = (i == firstLine) ? firstColumn : 0;
-        bool changed = false;
-        for (qsizetype hit = FindCommand(line, searchText, from); hit >= 0;
-             hit = FindCommand(line, searchText, from)) {
-            line.replace(hit, searchText.size(), replacementText);
+        bool filled = false;
+        qsizetype from = 0;
+        for (qsizetype hit = FindCommand(buffer_.line(i), searchText); hit >= 0;
+             hit = FindCommand(buffer_.line(i), searchText, from)) {
+            // A slot is the template's own text: a key that a value brought in is none.
+            if (oneSlot && !buffer_.isTemplateText(i, hit, keyLength)) {
+                from = hit + 1;
+                continue;
+            }
+            buffer_.replaceText(i, hit, keyLength, replacementText);
             from = hit + replacementText.size();  // never search what was just inserted
-            changed = true;
-            if (oneSlot)
+            if (oneSlot) {
+                filled = true;
                 break;
+            }
         }
-        if (changed)
-            buffer_.setLine(i, line);
         pump_.step();
-        if (oneSlot && changed) {
-            slotGeneration_ = buffer_.generation();
-            slotLine_ = i;
-            slotColumn_ = from;
+        if (filled) {
             replaceBusy_ = false;
             return true;
         }

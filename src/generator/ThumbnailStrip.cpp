@@ -14,121 +14,25 @@ const QString& SlotKey()
     return key;
 }
 
-// Stand-ins that no command key can match (they keep the "$" at both ends, so no key that
-// touches a slot changes its matches) and that no file name written by a person holds.
-// A template slot keeps its four letters between two fences, so they come back as written.
-constexpr QChar kSlotFence(0xFDD0);
-constexpr qsizetype kSlotLetters = 4;  // "TPIC" in the template's letter case
-
-QString TemplateSlotMark(QStringView letters)
-{
-    QString mark;
-    mark.reserve(letters.size() + 4);
-    mark.append(QLatin1Char('$')).append(kSlotFence).append(letters);
-    mark.append(kSlotFence).append(QLatin1Char('$'));
-    return mark;
-}
-
-const QString& HiddenSlotMark()
-{
-    static const QString mark = QStringLiteral("$\uFDD1$");
-    return mark;
-}
-
 }  // namespace
 
 void ThumbnailStrip::reset()
 {
     position_ = Position();
     thumbnailSizes_.clear();
-    markedBuffer_ = nullptr;
-}
-
-void ThumbnailStrip::markTemplateSlots(TemplateBuffer& buffer, const TemplateEngine& engine)
-{
-    markedBuffer_ = nullptr;
-    if (engine.count(TPIC) <= 0)
-        return;
-    for (qsizetype i = 0; i < buffer.lineCount(); ++i) {
-        QString line = buffer.line(i);
-        bool changed = false;
-        for (qsizetype hit = FindCommand(line, SlotKey()); hit >= 0;) {
-            const QString mark = TemplateSlotMark(QStringView(line).mid(hit + 1, kSlotLetters));
-            line.replace(hit, SlotKey().size(), mark);
-            changed = true;
-            hit = FindCommand(line, SlotKey(), hit + mark.size());
-        }
-        if (changed)
-            buffer.setLine(i, line);
-    }
-    markedBuffer_ = &buffer;
-    markedGeneration_ = buffer.generation();
-}
-
-void ThumbnailStrip::restoreMarkedSlots(QStringList& hidden)
-{
-    TemplateBuffer& buffer = *markedBuffer_;
-    for (qsizetype i = 0; i < buffer.lineCount(); ++i) {
-        QString line = buffer.line(i);
-        bool changed = false;
-        // Slot keys that earlier values brought in are set aside first, in buffer order.
-        for (qsizetype hit = FindCommand(line, SlotKey()); hit >= 0;
-             hit = FindCommand(line, SlotKey(), hit + HiddenSlotMark().size())) {
-            hidden << line.mid(hit, SlotKey().size());
-            line.replace(hit, SlotKey().size(), HiddenSlotMark());
-            changed = true;
-        }
-        // Only the fenced letters are put back, not the "$" around them: a command before the
-        // strip may have taken a "$" that it shares with a slot (as in "$PIC$TPIC$"), and the
-        // rest of that slot stays template text, as it would have without the mark.
-        for (qsizetype at = line.indexOf(kSlotFence); at >= 0; at = line.indexOf(kSlotFence, at)) {
-            const qsizetype close = at + kSlotLetters + 1;
-            if (close < line.size() && line.at(close) == kSlotFence) {
-                line.remove(close, 1);
-                line.remove(at, 1);
-                changed = true;
-            } else {
-                ++at;
-            }
-        }
-        if (changed)
-            buffer.setLine(i, line);
-    }
-}
-
-void ThumbnailStrip::bringBackHidden(const QStringList& hidden)
-{
-    TemplateBuffer& buffer = *markedBuffer_;
-    qsizetype next = 0;
-    for (qsizetype i = 0; i < buffer.lineCount() && next < hidden.size(); ++i) {
-        QString line = buffer.line(i);
-        bool changed = false;
-        for (qsizetype hit = line.indexOf(HiddenSlotMark()); hit >= 0 && next < hidden.size();
-             hit = line.indexOf(HiddenSlotMark(), hit + hidden.at(next - 1).size())) {
-            line.replace(hit, HiddenSlotMark().size(), hidden.at(next++));
-            changed = true;
-        }
-        if (changed)
-            buffer.setLine(i, line);
-    }
 }
 
 void ThumbnailStrip::fillPage(TemplateEngine& engine, const PageContext& page)
 {
-    const bool marked = markedBuffer_ && markedBuffer_->generation() == markedGeneration_;
-    // Without a slot in the template there is no strip, whatever earlier values brought in.
-    if (engine.count(TPIC) <= 0) {
-        markedBuffer_ = nullptr;
+    // Without a slot in the template's scan there is no strip.
+    if (engine.count(TPIC) <= 0)
         return;
-    }
     const bool pictureMode = engine.count(PIC) > 0;
     if (pictureMode)
         position_.StripIndex = page.PageIndex;
     position_.ThumbnailLinkNumber = page.FirstPageNumber + page.PageIndex;
 
-    QStringList hidden;
-    if (marked)
-        restoreMarkedSlots(hidden);
+    // The engine fills only the template's own slots, never a slot key that a value brought in.
     for (;;) {
         // The value is made before the engine says whether a slot is left; when none is, the
         // strip stays where it was, so the next index page starts at the first picture not shown.
@@ -139,9 +43,6 @@ void ThumbnailStrip::fillPage(TemplateEngine& engine, const PageContext& page)
             break;
         }
     }
-    if (marked && markedBuffer_->generation() == markedGeneration_)
-        bringBackHidden(hidden);
-    markedBuffer_ = nullptr;
 }
 
 QSize ThumbnailStrip::thumbnailSize(const QString& path)

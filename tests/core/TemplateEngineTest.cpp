@@ -148,6 +148,35 @@ TEST_F(EngineFixture, SlotValueHoldingTheSlotKeyCreatesNoNewSlot)
     EXPECT_EQ(buffer.line(0), value + QLatin1Char(' ') + value);
 }
 
+TEST_F(EngineFixture, SlotKeyThatAValueBroughtInOrJoinedIsNoSlot)
+{
+    struct Case {
+        const char* name;
+        const char* line;
+        const char* key;      // replaced before the slots, by value
+        const char* value;
+        QStringList fills;    // values of the slots, in order
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"whole key in a value", "$PIC$ $TPIC$", "$PIC$", "a$TPIC$b", {"1", "2"}, "a$TPIC$b 1"},
+        {"key that ends in a value", "$PIC$TPIC$ $TPIC$", "$PIC$", "x$", {"1", "2"}, "x$TPIC$ 1"},
+        {"key that begins in a value", "$PIC$ $TPIC$", "$PIC$", "$TP", {"1", "2"}, "$TP 1"},
+        // An emptied slot brings "$TP" and "IC$" together: they were never side by side.
+        {"key joined around an emptied slot", "$TPIC$ $TP$TPIC$IC$", "$NONE$", "", {"1", "", "3"},
+         "1 $TPIC$"},
+    };
+    for (const auto& c : cases) {
+        buffer.setLines({QString::fromUtf8(c.line)});
+        engine.ReplaceInEditor(QString::fromUtf8(c.key), QString::fromUtf8(c.value));
+        qsizetype filled = 0;
+        while (filled < c.fills.size() && engine.ReplaceInEditor(QStringLiteral("$tpic$"), c.fills.at(filled)))
+            ++filled;
+        EXPECT_EQ(buffer.line(0), QString::fromUtf8(c.expected)) << c.name;
+        EXPECT_EQ(filled, c.fills.size() - 1) << c.name;  // the last value found no slot
+    }
+}
+
 TEST_F(EngineFixture, UpperCaseSlotKeyFillsEverySlotAtOnce)
 {
     buffer.setLines({"A$TPIC$B$tpic$C", "$TPIC$"});
