@@ -9,13 +9,14 @@ bool TemplateBuffer::load(const QString& path)
         return false;
     lines_ = std::move(file->lines);
     encoding_ = file->encoding;
+    byteOrderMark_ = file->byteOrderMark;
     forgetInsertions();
     return true;
 }
 
 bool TemplateBuffer::save(const QString& path) const
 {
-    return platform::writeTextLines(path, lines_, encoding_);
+    return platform::writeTextLines(path, lines_, encoding_, byteOrderMark_);
 }
 
 void TemplateBuffer::setLines(const QStringList& lines)

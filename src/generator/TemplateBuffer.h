@@ -44,6 +44,8 @@ public:
 
     platform::TextEncoding encoding() const { return encoding_; }
     void setEncoding(platform::TextEncoding encoding) { encoding_ = encoding; }
+    // The template began with a byte-order mark; a page saved from it begins with one too.
+    bool byteOrderMark() const { return byteOrderMark_; }
 
 private:
     void forgetInsertions();
@@ -54,6 +56,7 @@ private:
     std::vector<std::vector<InsertedText>> inserted_;
     std::vector<InsertedText> scratch_;
     platform::TextEncoding encoding_ = platform::TextEncoding::Utf8;
+    bool byteOrderMark_ = false;
 };
 
 }  // namespace generator

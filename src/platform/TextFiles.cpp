@@ -8,6 +8,9 @@
 #include <QStringEncoder>
 
 namespace platform {
+namespace {
+constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
+}  // namespace
 
 QString decodeText(const QByteArray& bytes, TextEncoding* used)
 {
@@ -96,12 +99,17 @@ std::optional<TextFile> readTextLines(const QString& path)
         return std::nullopt;
     TextFile result;
     result.lines = splitLines(decodeText(bytes, &result.encoding));
+    // The decoder drops a UTF-8 byte-order mark; the caller may want to write it back.
+    result.byteOrderMark = result.encoding == TextEncoding::Utf8 && bytes.startsWith(kUtf8Bom);
     return result;
 }
 
-bool writeTextLines(const QString& path, const QStringList& lines, TextEncoding encoding)
+bool writeTextLines(const QString& path, const QStringList& lines, TextEncoding encoding,
+                    bool byteOrderMark)
 {
     QString text;
+    if (byteOrderMark && encoding == TextEncoding::Utf8)
+        text += QChar(0xFEFF);
     for (const QString& line : lines) {
         if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
             text += splitLines(line + QLatin1Char('\n')).join(QLatin1String("\r\n"));

@@ -140,6 +140,18 @@ TEST_F(GalleryRunTest, PictureGalleryGetsOnePagePerPictureWithLinksAndFacts)
     EXPECT_EQ(boxes.captions(), QStringList{"info"});  // only the destination question
 }
 
+TEST_F(GalleryRunTest, EveryPageBeginsWithTheTemplatesByteOrderMark)
+{
+    host.templatePath = tree.write("layouts/t.html", "\xEF\xBB\xBF$PIC$ $COUNT$\r\n");
+    ASSERT_EQ(state.engine.ScanTemplate(host.templatePath), 2);  // the mark hides no command
+    host.ticked = {"a.jpg", "c.jpg"};
+    run.Button3Click();
+    EXPECT_EQ(pageBytes("page0002.html"),
+              QByteArray("\xEF\xBB\xBF<img SRC=\"c.jpg\" ALT=\"All rights to this picture stay with "
+                         "its author\" NOSAVE height=20 width=20> 2\r\n"));
+    EXPECT_TRUE(pageBytes("page0001.html").startsWith("\xEF\xBB\xBF<img SRC=\"a.jpg\""));
+}
+
 TEST_F(GalleryRunTest, NumberingGoesOnAcrossRunsWithoutCounterReset)
 {
     selectTemplate({"$PIC$"});
