@@ -24,9 +24,11 @@ bool isUsablePageName(const QString& name)
 }
 
 // A picture name from a list must be a bare file name, so it never reaches another directory.
+// A backslash is an ordinary character of a file name here.
 bool isBareFileName(const QString& name)
 {
-    return !name.isEmpty() && isUsablePageName(name);
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".")
+        && name != QLatin1String("..");
 }
 
 bool sameNameIgnoringAsciiCase(const QString& a, const QString& b)

@@ -328,7 +328,8 @@ TEST_F(GalleryRunTest, EmptySelectionWithASortingListOpensTheSortingListWindow)
     QStringList shownWith{"not called"};
     host.sortingWindow = [&](QStringList& pictures) {
         shownWith = pictures;
-        pictures = {"c.jpg", "../outside.jpg", "a.jpg"};  // as loaded from a sorting list
+        // As loaded from a sorting list: only names that hold a "/" or are "", "." or ".." go.
+        pictures = {"c.jpg", "../outside.jpg", "", ".", "..", "sub/a.jpg", "back\\slash.jpg", "..a.jpg", "a.jpg"};
         return 1;
     };
     run.Button3Click();
@@ -336,8 +337,8 @@ TEST_F(GalleryRunTest, EmptySelectionWithASortingListOpensTheSortingListWindow)
     EXPECT_EQ(boxes.texts().first(), messages::kSortingListFound);
     EXPECT_TRUE(shownWith.isEmpty());
     // A name that is not a bare file name never reaches a path.
-    EXPECT_EQ(state.PictureList, (QStringList{"c.jpg", "a.jpg"}));
-    EXPECT_EQ(writtenPages(), (QStringList{"page0001.html", "page0002.html"}));
+    EXPECT_EQ(state.PictureList, (QStringList{"c.jpg", "back\\slash.jpg", "..a.jpg", "a.jpg"}));
+    EXPECT_EQ(writtenPages().size(), 4);
 }
 
 TEST_F(GalleryRunTest, PageThatCannotBeSavedEndsTheRunAndNamesTheFile)
