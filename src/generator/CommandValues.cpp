@@ -8,13 +8,13 @@ namespace generator {
 namespace {
 QString link(const QString& target, const QString& text)
 {
-    return QStringLiteral("<a href=\"") + AttributeText(target) + QStringLiteral("\">") + text
+    return QStringLiteral("<a href=\"") + LinkTarget(target) + QStringLiteral("\">") + text
         + QStringLiteral("</a>");
 }
 
 QString openingTag(const QString& target)
 {
-    return QStringLiteral("<a href=\"") + AttributeText(target) + QStringLiteral("\">");
+    return QStringLiteral("<a href=\"") + LinkTarget(target) + QStringLiteral("\">");
 }
 
 // The neighbours of page p. "Next" and "last" are tested against the page count, "previous"
@@ -46,8 +46,8 @@ QString pictureValue(const PageContext& page)
 {
     const bool altIsFileName = page.Options.HiddenSwitches.radioPICalternative == 0;
     const QString alt = altIsFileName ? AttributeText(page.PictureName) : HtmlEncode(page.Options.Hidden.PicAltText);
-    const QString source = BackslashesToSlashes(page.Paths.PictureSubPath) + page.PictureName;
-    return QStringLiteral("<img SRC=\"") + AttributeText(source) + QStringLiteral("\" ALT=\"") + alt + QStringLiteral("\" NOSAVE height=")
+    const QString source = page.Paths.PictureSubPath + page.PictureName;
+    return QStringLiteral("<img SRC=\"") + LinkTarget(source) + QStringLiteral("\" ALT=\"") + alt + QStringLiteral("\" NOSAVE height=")
         + QString::number(page.PictureHeight) + QStringLiteral(" width=")
         + QString::number(page.PictureWidth) + QStringLiteral(">");
 }

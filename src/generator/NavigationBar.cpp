@@ -22,7 +22,7 @@ QString FontSizeAttribute(int fontIndex)
 
 QString Link(const QString& target, const QString& text)
 {
-    return QStringLiteral("<a href=\"") + AttributeText(target) + QStringLiteral("\">") + text
+    return QStringLiteral("<a href=\"") + LinkTarget(target) + QStringLiteral("\">") + text
         + QStringLiteral("</a>");
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -51,6 +52,29 @@ QString AttributeText(const QString& text)
             out += c;
     }
     return out;
+}
+
+QString LinkTarget(const QString& path)
+{
+    const auto special = [](QChar c) {
+        return c == QLatin1Char('%') || c == QLatin1Char('#') || c == QLatin1Char('?')
+            || c == QLatin1Char('\\');
+    };
+    if (std::none_of(path.cbegin(), path.cend(), special))
+        return AttributeText(path);
+    QString escaped;
+    escaped.reserve(path.size() + 8);
+    for (const QChar c : path) {
+        if (!special(c)) {
+            escaped += c;
+            continue;
+        }
+        static const char hex[] = "0123456789ABCDEF";
+        escaped += QLatin1Char('%');
+        escaped += QLatin1Char(hex[c.unicode() >> 4]);
+        escaped += QLatin1Char(hex[c.unicode() & 0xF]);
+    }
+    return AttributeText(escaped);
 }
 
 QString ShortDateText()

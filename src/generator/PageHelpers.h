@@ -15,6 +15,12 @@ QString HtmlEncode(const QString& text);
 // file system allows passes unchanged.
 QString AttributeText(const QString& text);
 
+// A file or directory name, or a relative path of them, as the target of an href or SRC value:
+// "%", "#", "?" and "\\" are written %25, %23, %3F and %5C, so the browser asks for the file of
+// that very name, and the entities of AttributeText follow. A name without any of these
+// characters comes back as it is.
+QString LinkTarget(const QString& path);
+
 // Today's date as "dd.MM.yy" from the platform clock: the short date text the date commands
 // cut their pieces from.
 QString ShortDateText();

@@ -71,24 +71,24 @@ QString ThumbnailStrip::nextSlotValue(const PageContext& page, bool pictureMode)
         const QString thumbPath = page.Paths.ThumbnailSubDir + thumb;
         const QSize size = thumbnailSize(page.Paths.ThumbnailBaseDir + thumbPath);
         const QString alt = o.HiddenSwitches.radioalternative == 0
-            ? AttributeText(BackslashesToSlashes(LastPathPart(thumbPath)))
+            ? AttributeText(LastPathPart(thumbPath))
             : HtmlEncode(o.Hidden.TpicAltText);
         if (pictureMode) {
             const QString target =
                 page.Naming.UseDifferentFirst && thumb == page.FirstListedPicture
                 ? page.Naming.FirstPageFileName
                 : NumberedPageName(page.Naming, position_.ThumbnailLinkNumber);
-            value = QStringLiteral("<a href=\"") + AttributeText(target) + QStringLiteral(".html\">");
+            value = QStringLiteral("<a href=\"") + LinkTarget(target) + QStringLiteral(".html\">");
         } else {
             value = QStringLiteral("<a href=\"")
-                + AttributeText(BackslashesToSlashes(page.Paths.PictureSubPath) + thumb)
+                + LinkTarget(page.Paths.PictureSubPath + thumb)
                 + QLatin1Char('"');
             if (o.HiddenSwitches.usetargetcommand)
                 value += QStringLiteral(" target=\"") + AttributeText(o.Hidden.TpicTarget)
                     + QLatin1Char('"');
             value += QLatin1Char('>');
         }
-        value += QStringLiteral("<img SRC=\"") + AttributeText(BackslashesToSlashes(thumbPath))
+        value += QStringLiteral("<img SRC=\"") + LinkTarget(thumbPath)
             + QStringLiteral("\" ALT=\"") + alt + QStringLiteral("\" NOSAVE BORDER=")
             + QString::number(o.ThumbnailSwitches.BorderWidth) + QStringLiteral(" height=")
             + QString::number(size.height()) + QStringLiteral(" width=")
