@@ -28,6 +28,13 @@ TEST(CommandSearch, FoldsOnlyAsciiLetters)
         {"\u00C4", "\u00E4", -1},          // umlauts match only themselves
         {"$\u017FN$", "$SN$", -1},         // the long s is no "S"
         {"\u212A", "k", -1},               // nor the Kelvin sign a "K"
+        {"$filesize$ $navigate$", "$FILESIZE$", 0},   // both ends of a-z fold
+        {"$filesize$ $navigate$", "$NAVIGATE$", 11},
+        {"$FILESIZE$", "$filesize$", 0},
+        {"@", "`", -1},                           // the neighbours of the letters never fold
+        {"`", "@", -1},
+        {"[", "{", -1},
+        {"{", "[", -1},
         {"$FILENAMEWE$", "$FILENAME$", -1},
         {"$TPIC$", "$PIC$", -1},
         {"abc", "", -1},
@@ -75,6 +82,19 @@ TEST_F(EngineFixture, ProtocolListsFoundCommandsInListOrderAndTheHiddenOnes)
     };
     EXPECT_EQ(engine.protocol(), expected);
     EXPECT_EQ(engine.hiddenFound(), (std::array<bool, 4>{false, false, false, true}));
+}
+
+TEST_F(EngineFixture, HiddenCommandAtTheStartOfALineIsFound)
+{
+    const char* const hidden[] = {"<!--comment-->", "<!--metaauthor-->", "<!--metakeywords-->", "<!--title-->"};
+    for (size_t h = 0; h < std::size(hidden); ++h) {
+        scanLines({"<html>", QString::fromLatin1(hidden[h]) + "</html>"});
+        std::array<bool, 4> expected{};
+        expected[h] = true;
+        EXPECT_EQ(engine.hiddenFound(), expected) << hidden[h];
+        EXPECT_TRUE(engine.protocol().contains(QStringLiteral("Found: ") + QString::fromLatin1(hidden[h])))
+            << hidden[h];
+    }
 }
 
 TEST_F(EngineFixture, TemplateOfEmptyLinesCountsNothing)
