@@ -1,5 +1,7 @@
 #include "generator/TemplateBuffer.h"
 
+#include "platform/AtomicWrite.h"
+
 namespace generator {
 
 bool TemplateBuffer::load(const QString& path)
@@ -16,7 +18,7 @@ bool TemplateBuffer::load(const QString& path)
 
 bool TemplateBuffer::save(const QString& path) const
 {
-    return platform::writeTextLines(path, lines_, encoding_, byteOrderMark_);
+    return platform::writeFileAtomically(path, platform::textLinesBytes(lines_, encoding_, byteOrderMark_));
 }
 
 void TemplateBuffer::setLines(const QStringList& lines)

@@ -104,8 +104,7 @@ std::optional<TextFile> readTextLines(const QString& path)
     return result;
 }
 
-bool writeTextLines(const QString& path, const QStringList& lines, TextEncoding encoding,
-                    bool byteOrderMark)
+QByteArray textLinesBytes(const QStringList& lines, TextEncoding encoding, bool byteOrderMark)
 {
     QString text;
     if (byteOrderMark && encoding == TextEncoding::Utf8)
@@ -117,7 +116,12 @@ bool writeTextLines(const QString& path, const QStringList& lines, TextEncoding 
             text += line;
         text += QLatin1String("\r\n");
     }
-    return writeFileAtomically(path, encodeText(text, encoding));
+    return encodeText(text, encoding);
+}
+
+bool writeTextLines(const QString& path, const QStringList& lines, TextEncoding encoding)
+{
+    return writeFileAtomically(path, textLinesBytes(lines, encoding));
 }
 
 }  // namespace platform

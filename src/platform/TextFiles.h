@@ -30,9 +30,11 @@ struct TextFile {
 std::optional<TextFile> readTextLines(const QString& path);
 
 // Writes every line followed by CR LF (the last one too), all or nothing (AtomicWrite.h). A line break inside a
-// line is written as CR LF as well. With byteOrderMark UTF-8 text begins with EF BB BF. False
-// when the file could not be written completely.
+// line is written as CR LF as well. False when the file could not be written completely.
 bool writeTextLines(const QString& path, const QStringList& lines,
-                    TextEncoding encoding = TextEncoding::Utf8, bool byteOrderMark = false);
+                    TextEncoding encoding = TextEncoding::Utf8);
+
+// The bytes writeTextLines writes; with byteOrderMark UTF-8 text begins with EF BB BF.
+QByteArray textLinesBytes(const QStringList& lines, TextEncoding encoding, bool byteOrderMark = false);
 
 }  // namespace platform
