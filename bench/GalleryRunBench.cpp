@@ -15,6 +15,7 @@
 #include "generator/GalleryRun.h"
 #include "support/ScriptedGalleryHost.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "support/ScriptedShell.h"
 #include "support/TempTree.h"
 
 #include <QCoreApplication>
@@ -197,8 +198,10 @@ void GalleryRunPages(benchmark::State& state)
     const int pictures = static_cast<int>(state.range(0));
     const Gallery& pics = gallery(pictures);
 
+    // The same few lines that make a gallery without a screen in the tests.
     testsupport::ScriptedMessageBoxes boxes;
-    testsupport::ScriptedGalleryHost host;
+    testsupport::ScriptedShell shell;  // the browser the run opens
+    testsupport::PlainGalleryHost host;
     host.templatePath = pics.templatePath;
     host.ticked = pics.names;
     host.pictureDir = pics.pictureDir;
@@ -209,8 +212,9 @@ void GalleryRunPages(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         generator::GeneratorState generator;
+        generator::DirectoryLevels levels;
         generator.engine.ScanTemplate(pics.templatePath);
-        generator::GalleryRun run(generator, host);
+        generator::GalleryRun run(generator, levels, host, {boxes.responder(), {}, {}});
         QElapsedTimer timer;
         state.ResumeTiming();
         timer.start();

@@ -5,6 +5,7 @@
 #include "support/FixedClock.h"
 #include "support/ScriptedGalleryHost.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "support/ScriptedShell.h"
 #include "support/TempTree.h"
 #include "support/TestJpeg.h"
 
@@ -41,9 +42,11 @@ TEST_P(GalleryGoldenTest, GalleryMatchesTheCheckedPagesAndEveryReferenceResolves
     testsupport::TempTree tree;
     testsupport::FixedClock clock(QDateTime(QDate(2026, 12, 3), QTime(10, 20, 30)));
     testsupport::ScriptedMessageBoxes boxes;
+    testsupport::ScriptedShell shell;  // the browser the run opens
     testsupport::ScriptedGalleryHost host;
     GeneratorState state;
-    GalleryRun run(state, host);
+    DirectoryLevels levels;
+    GalleryRun run(state, levels, host, {boxes.responder(), clock.clock(), clock.ticks()});
 
     const QString pics = tree.mkdir("site/holiday");
     const QString pagesDir = golden.level == 1 ? pics : tree.path("site/");
@@ -58,7 +61,7 @@ TEST_P(GalleryGoldenTest, GalleryMatchesTheCheckedPagesAndEveryReferenceResolves
         host.ticked << name;
     }
     host.pictureDir = pics;
-    host.level = golden.level;
+    levels.setCheckedLevel(golden.level);
     host.options.Additional.PageFileName = QString::fromLatin1(golden.pageName);
     if (*golden.firstPageName) {
         host.options.Main.usedifferentfirst = true;
