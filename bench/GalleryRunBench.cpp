@@ -139,6 +139,8 @@ const Gallery& gallery(int count)
     if (gallery)
         return *gallery;
     gallery = std::make_unique<Gallery>();
+    // A template made a while before the run, as a user's is: the run may reuse what it read.
+    gallery->templatePath = gallery->tree.writeLines("layouts/bench.html", hundredLineTemplate());
     // A small metadata block (the frame header within the first 16 KiB) and a large one.
     const QByteArray kinds[] = {cameraPicture(4000, 3000, 9000, 1), cameraPicture(4000, 3000, 42000, 2)};
     gallery->pictureDir = gallery->tree.mkdir("pics");
@@ -151,7 +153,6 @@ const Gallery& gallery(int count)
         gallery->pictureBytes += picture.size();
     }
     gallery->pictureBytes /= std::max(count, 1);
-    gallery->templatePath = gallery->tree.writeLines("layouts/bench.html", hundredLineTemplate());
     return *gallery;
 }
 

@@ -4,15 +4,43 @@
 
 namespace generator {
 
+namespace {
+// File times come from a clock that may run a tick (or, on some file systems, seconds) behind
+// the real time: only a file whose modification time lies further back than this before it was
+// read cannot have its content changed again without changing that time. (The change time is
+// compared as well, which catches a modification time set back by hand.)
+constexpr qint64 kFileTimeSlackNs = 3'000'000'000;
+}  // namespace
+
 bool TemplateBuffer::load(const QString& path)
 {
-    auto file = platform::readTextLines(path);
+    if (lastRead_ && lastRead_->path == path && platform::fileStamp(path) == lastRead_->stamp) {
+        lines_ = lastRead_->lines;
+        hints_ = lastRead_->hints;
+        encoding_ = lastRead_->encoding;
+        byteOrderMark_ = lastRead_->byteOrderMark;
+        textReplaced();
+        return true;
+    }
+    const qint64 readStart = platform::realTimeNs();
+    auto file = platform::readStampedFile(path);
     if (!file)
         return false;
-    lines_ = std::move(file->lines);
-    encoding_ = file->encoding;
-    byteOrderMark_ = file->byteOrderMark;
-    forgetInsertions();
+    ++filesRead_;
+    platform::TextFile text = platform::textFileOf(file->bytes);
+    lines_ = std::move(text.lines);
+    encoding_ = text.encoding;
+    byteOrderMark_ = text.byteOrderMark;
+    hints_.resize(static_cast<size_t>(lines_.size()));
+    for (qsizetype i = 0; i < lines_.size(); ++i)
+        hints_[static_cast<size_t>(i)] = hintsOf(lines_.at(i));
+    textReplaced();
+
+    const platform::FileStamp& stamp = file->stamp;
+    if (stamp.modifiedNs < readStart - kFileTimeSlackNs)
+        lastRead_ = ReadFile{path, stamp, lines_, hints_, encoding_, byteOrderMark_};
+    else
+        lastRead_.reset();
     return true;
 }
 
@@ -24,24 +52,39 @@ bool TemplateBuffer::save(const QString& path) const
 void TemplateBuffer::setLines(const QStringList& lines)
 {
     lines_ = lines;
-    forgetInsertions();
+    hints_.resize(static_cast<size_t>(lines_.size()));
+    for (qsizetype i = 0; i < lines_.size(); ++i)
+        hints_[static_cast<size_t>(i)] = hintsOf(lines_.at(i));
+    textReplaced();
 }
 
 void TemplateBuffer::clear()
 {
     lines_.clear();
-    forgetInsertions();
+    hints_.clear();
+    textReplaced();
 }
 
-void TemplateBuffer::forgetInsertions()
+void TemplateBuffer::textReplaced()
 {
     for (auto& line : inserted_)
         line.clear();  // keeps the memory for the next page
 }
 
+quint8 TemplateBuffer::hintsOf(QStringView text)
+{
+    quint8 hints = 0;
+    if (text.contains(QLatin1Char('$')))
+        hints |= HoldsDollar;
+    if (text.contains(u"<!--"))
+        hints |= HoldsCommentStart;
+    return hints;
+}
+
 void TemplateBuffer::setLine(qsizetype index, const QString& text)
 {
     lines_[index] = text;
+    hints_[static_cast<size_t>(index)] = hintsOf(text);
     if (static_cast<size_t>(index) < inserted_.size())
         inserted_[static_cast<size_t>(index)].clear();
 }
@@ -50,6 +93,7 @@ void TemplateBuffer::replaceText(qsizetype index, qsizetype position, qsizetype 
                                  const QString& value)
 {
     lines_[index].replace(position, length, value);
+    hints_[static_cast<size_t>(index)] |= hintsOf(value);  // what the key held may stay counted
     if (inserted_.size() < static_cast<size_t>(lines_.size()))
         inserted_.resize(static_cast<size_t>(lines_.size()));
     std::vector<InsertedText>& spans = inserted_[static_cast<size_t>(index)];

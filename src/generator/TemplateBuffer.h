@@ -6,6 +6,7 @@
 // thumbnail strip can tell the template's own slots from slot keys a value brought in; nothing
 // of that is ever written into the text. Owned by the program's generator state; it lives as
 // long as the program.
+#include "platform/Files.h"
 #include "platform/TextFiles.h"
 
 #include <QStringList>
@@ -22,7 +23,13 @@ struct InsertedText {
 
 class TemplateBuffer {
 public:
-    // Replaces the lines with the file's; false (lines unchanged) when it cannot be read.
+    // What a line may hold, for skipping lines that cannot hold a key: never less than it holds.
+    enum Hint : quint8 { HoldsDollar = 1, HoldsCommentStart = 2 };
+
+    // Replaces the lines with the file's; false (lines unchanged) when it cannot be read. The
+    // file is read again every time, unless it is provably the one read last: same device,
+    // inode, size, and modification and change times to the nanosecond, with a modification
+    // time far enough before that read that a later change cannot have kept it.
     bool load(const QString& path);
     // Writes every line with CR LF, all or nothing; false when it could not be written whole.
     bool save(const QString& path) const;
@@ -34,6 +41,8 @@ public:
     qsizetype lineCount() const { return lines_.size(); }
     const QString& line(qsizetype index) const { return lines_.at(index); }
     void setLine(qsizetype index, const QString& text);
+    quint8 hints(qsizetype index) const { return hints_[static_cast<size_t>(index)]; }
+    static quint8 hintsOf(QStringView text);
 
     // Replaces `length` characters at `position` of a line by a command value, and notes them
     // as inserted text.
@@ -47,16 +56,32 @@ public:
     // The template began with a byte-order mark; a page saved from it begins with one too.
     bool byteOrderMark() const { return byteOrderMark_; }
 
+    // How many loads read their file (for tests of the reuse).
+    quint64 filesRead() const { return filesRead_; }
+
 private:
-    void forgetInsertions();
+    void textReplaced();
 
     QStringList lines_;
+    std::vector<quint8> hints_;
     // Inserted stretches per line, sorted by start; shorter than lines_ when the last lines
     // hold none.
     std::vector<std::vector<InsertedText>> inserted_;
     std::vector<InsertedText> scratch_;
     platform::TextEncoding encoding_ = platform::TextEncoding::Utf8;
     bool byteOrderMark_ = false;
+
+    // The file read last, as read, while it may be reused.
+    struct ReadFile {
+        QString path;
+        platform::FileStamp stamp;
+        QStringList lines;
+        std::vector<quint8> hints;
+        platform::TextEncoding encoding = platform::TextEncoding::Utf8;
+        bool byteOrderMark = false;
+    };
+    std::optional<ReadFile> lastRead_;
+    quint64 filesRead_ = 0;
 };
 
 }  // namespace generator

@@ -97,6 +97,11 @@ std::optional<TextFile> readTextLines(const QString& path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
+    return textFileOf(bytes);
+}
+
+TextFile textFileOf(const QByteArray& bytes)
+{
     TextFile result;
     result.lines = splitLines(decodeText(bytes, &result.encoding));
     // The decoder drops a UTF-8 byte-order mark; the caller may want to write it back.

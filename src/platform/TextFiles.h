@@ -28,6 +28,8 @@ struct TextFile {
 
 // The lines of a text file; nullopt when it cannot be opened or read.
 std::optional<TextFile> readTextLines(const QString& path);
+// The lines of a text file's bytes.
+TextFile textFileOf(const QByteArray& bytes);
 
 // Writes every line followed by CR LF (the last one too), all or nothing (AtomicWrite.h). A line break inside a
 // line is written as CR LF as well. False when the file could not be written completely.

@@ -2,7 +2,11 @@
 #include "generator/TemplateEngine.h"
 #include "support/TempTree.h"
 
+#include <QFile>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <ctime>
 
 using namespace generator;
 
@@ -256,4 +260,47 @@ TEST_F(EngineFixture, NestedScanIsRefusedAndBufferReplacedMidReplacementIsNotOve
     });
     engine.ReplaceInEditor(QStringLiteral("$COUNT$"), QStringLiteral("1"));
     EXPECT_EQ(buffer.lines(), QStringList{"x"});
+}
+
+namespace {
+// Sets a file's modification time to `secondsAgo` before now, to the nanosecond given.
+bool setModified(const QString& path, qint64 secondsAgo, long nanoseconds)
+{
+    timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = time(nullptr) - secondsAgo;
+    times[1].tv_nsec = nanoseconds;
+    return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+}  // namespace
+
+TEST_F(EngineFixture, TemplateIsReadAgainUnlessProvablyUnchanged)
+{
+    const QString path = tree.writeLines("t.html", {"a$PIC$b"});
+    ASSERT_TRUE(setModified(path, 60, 123456789));
+    ASSERT_TRUE(buffer.load(path));
+    ASSERT_TRUE(buffer.load(path));
+    EXPECT_EQ(buffer.filesRead(), 1u);  // old and unchanged: the copy serves
+
+    // Same size, same modification time to the nanosecond: the change time still tells.
+    buffer.replaceText(0, 1, 5, QStringLiteral("<img>"));
+    tree.writeLines("t.html", {"c$PIC$d"});
+    ASSERT_TRUE(setModified(path, 60, 123456789));
+    ASSERT_TRUE(buffer.load(path));
+    EXPECT_EQ(buffer.lines(), QStringList{"c$PIC$d"});
+    EXPECT_EQ(buffer.filesRead(), 2u);
+    ASSERT_TRUE(buffer.load(tree.writeLines("other.html", {"x"})));
+    ASSERT_TRUE(buffer.load(path));
+    EXPECT_EQ(buffer.lines(), QStringList{"c$PIC$d"});  // what a page replaced never comes back
+
+    // A template changed a moment ago may change again within the same file time: read it each time.
+    tree.writeLines("t.html", {"e$PIC$f"});
+    const quint64 before = buffer.filesRead();
+    ASSERT_TRUE(buffer.load(path));
+    ASSERT_TRUE(buffer.load(path));
+    EXPECT_EQ(buffer.filesRead(), before + 2);
+
+    QFile::remove(path);
+    EXPECT_FALSE(buffer.load(path));
 }
