@@ -1,5 +1,9 @@
 #include "generator/CommandSearch.h"
 
+#include "generator/TemplateCommands.h"
+
+#include <string>
+
 namespace generator {
 namespace {
 inline char16_t foldAscii(char16_t c)
@@ -35,6 +39,71 @@ qsizetype FindCommand(const QString& line, const QString& key, qsizetype from)
             return i;
     }
     return -1;
+}
+
+namespace {
+struct KeyTable {
+    std::array<std::u16string, kCommandCount + kHiddenTemplateCommands.size()> keys;
+    KeyTable()
+    {
+        for (size_t c = 0; c < kTemplateCommands.size(); ++c)
+            keys[c] = QString::fromLatin1(kTemplateCommands[c]).toStdU16String();
+        for (size_t h = 0; h < kHiddenTemplateCommands.size(); ++h)
+            keys[kTemplateCommands.size() + h] = QString::fromLatin1(kHiddenTemplateCommands[h]).toStdU16String();
+        for (std::u16string& key : keys)
+            for (char16_t& c : key)
+                c = foldAscii(c);
+    }
+};
+
+const KeyTable& keyTable()
+{
+    static const KeyTable table;
+    return table;
+}
+
+// Whether `key` (folded) stands at `at` in `text`, letters folded.
+bool keyAt(QStringView text, qsizetype at, const std::u16string& key)
+{
+    if (at + static_cast<qsizetype>(key.size()) > text.size())
+        return false;
+    const char16_t* t = reinterpret_cast<const char16_t*>(text.data()) + at;
+    for (size_t k = 0; k < key.size(); ++k)
+        if (foldAscii(t[k]) != key[k])
+            return false;
+    return true;
+}
+}  // namespace
+
+CommandSet CommandsIn(QStringView text)
+{
+    const auto& keys = keyTable().keys;
+    const char16_t* t = reinterpret_cast<const char16_t*>(text.data());
+    const qsizetype n = text.size();
+    CommandSet found = 0;
+    // One pass: texts are short, and HTML holds many "<" that a library search would stop at.
+    for (qsizetype at = 0; at + 1 < n; ++at) {
+        if (t[at] == u'$') {
+            const char16_t second = foldAscii(t[at + 1]);
+            for (size_t c = 0; c < kTemplateCommands.size(); ++c)
+                if (keys[c][1] == second && keyAt(text, at, keys[c]))
+                    found |= CommandSet(1) << c;
+        } else if (t[at] == u'<' && at + 4 <= n && t[at + 1] == u'!' && t[at + 2] == u'-' && t[at + 3] == u'-') {
+            for (size_t h = kTemplateCommands.size(); h < keys.size(); ++h)
+                if (keyAt(text, at, keys[h]))
+                    found |= CommandSet(1) << h;
+        }
+    }
+    return found;
+}
+
+CommandSet CommandBit(QStringView key)
+{
+    const auto& keys = keyTable().keys;
+    for (size_t c = 0; c < keys.size(); ++c)
+        if (static_cast<qsizetype>(keys[c].size()) == key.size() && keyAt(key, 0, keys[c]))
+            return CommandSet(1) << c;
+    return 0;
 }
 
 QString PadRight12(const QString& text)

@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 
 #include <QFile>
+#include <QStringBuilder>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -13,6 +14,13 @@ namespace generator {
 
 QString HtmlEncode(const QString& text)
 {
+    const auto plain = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u != '<' && u != '>' && u != '&' && u != '"' && u != 0x00E4 && u != 0x00F6
+            && u != 0x00FC && u != 0x00DF && u != 0x00C4 && u != 0x00D6 && u != 0x00DC;
+    };
+    if (std::all_of(text.cbegin(), text.cend(), plain))
+        return text;  // most texts hold none of the eleven: no copy
     QString out;
     out.reserve(text.size() + text.size() / 4);
     for (const QChar c : text) {
@@ -76,6 +84,17 @@ QString LinkTarget(const QString& path)
         escaped += QLatin1Char(hex[c.unicode() & 0xF]);
     }
     return AttributeText(escaped);
+}
+
+QString OpeningTag(const QString& target)
+{
+    return QLatin1String("<a href=\"") % LinkTarget(target) % QLatin1String("\">");
+}
+
+QString LinkTo(const QString& target, const QString& text)
+{
+    return QLatin1String("<a href=\"") % LinkTarget(target) % QLatin1String("\">") % text
+        % QLatin1String("</a>");
 }
 
 QString ShortDateText()

@@ -21,6 +21,11 @@ QString AttributeText(const QString& text);
 // characters comes back as it is.
 QString LinkTarget(const QString& path);
 
+// The opening tag of a link to a name: "<a href=\"" + LinkTarget(target) + "\">".
+QString OpeningTag(const QString& target);
+// OpeningTag(target) + text + "</a>"; the text goes in as it is.
+QString LinkTo(const QString& target, const QString& text);
+
 // Today's date as "dd.MM.yy" from the platform clock: the short date text the date commands
 // cut their pieces from.
 QString ShortDateText();

@@ -1,6 +1,10 @@
 #include "generator/TemplateBuffer.h"
 
+#include "generator/TemplateCommands.h"
 #include "platform/AtomicWrite.h"
+#include "platform/TextFiles.h"
+
+#include <algorithm>
 
 namespace generator {
 
@@ -10,13 +14,19 @@ namespace {
 // read cannot have its content changed again without changing that time. (The change time is
 // compared as well, which catches a modification time set back by hand.)
 constexpr qint64 kFileTimeSlackNs = 3'000'000'000;
+
+bool holdsBreak(const QString& text)
+{
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
 }  // namespace
 
 bool TemplateBuffer::load(const QString& path)
 {
     if (lastRead_ && lastRead_->path == path && platform::fileStamp(path) == lastRead_->stamp) {
         lines_ = lastRead_->lines;
-        hints_ = lastRead_->hints;
+        mayHoldBreaks_ = false;
+        commands_ = lastRead_->commands;
         encoding_ = lastRead_->encoding;
         byteOrderMark_ = lastRead_->byteOrderMark;
         textReplaced();
@@ -29,16 +39,17 @@ bool TemplateBuffer::load(const QString& path)
     ++filesRead_;
     platform::TextFile text = platform::textFileOf(file->bytes);
     lines_ = std::move(text.lines);
+    mayHoldBreaks_ = false;  // split at every break
     encoding_ = text.encoding;
     byteOrderMark_ = text.byteOrderMark;
-    hints_.resize(static_cast<size_t>(lines_.size()));
+    commands_.resize(static_cast<size_t>(lines_.size()));
     for (qsizetype i = 0; i < lines_.size(); ++i)
-        hints_[static_cast<size_t>(i)] = hintsOf(lines_.at(i));
+        commands_[static_cast<size_t>(i)] = CommandsIn(lines_.at(i));
     textReplaced();
 
     const platform::FileStamp& stamp = file->stamp;
     if (stamp.modifiedNs < readStart - kFileTimeSlackNs)
-        lastRead_ = ReadFile{path, stamp, lines_, hints_, encoding_, byteOrderMark_};
+        lastRead_ = ReadFile{path, stamp, lines_, commands_, encoding_, byteOrderMark_};
     else
         lastRead_.reset();
     return true;
@@ -46,22 +57,40 @@ bool TemplateBuffer::load(const QString& path)
 
 bool TemplateBuffer::save(const QString& path) const
 {
-    return platform::writeFileAtomically(path, platform::textLinesBytes(lines_, encoding_, byteOrderMark_));
+    // As the program's text files are written: every line ends with CR LF, and a line break a
+    // value brought into a line becomes CR LF as well. Lines read from a file hold none.
+    qsizetype size = 1;
+    for (const QString& line : lines_)
+        size += line.size() + 2;
+    QString text;
+    text.reserve(size);
+    if (byteOrderMark_ && encoding_ == platform::TextEncoding::Utf8)
+        text += QChar(0xFEFF);
+    for (const QString& line : lines_) {
+        if (mayHoldBreaks_ && (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n'))))
+            text += platform::splitLines(line + QLatin1Char('\n')).join(QLatin1String("\r\n"));
+        else
+            text += line;
+        text += QLatin1String("\r\n");
+    }
+    return platform::writeFileAtomically(path, platform::encodeText(text, encoding_));
 }
 
 void TemplateBuffer::setLines(const QStringList& lines)
 {
     lines_ = lines;
-    hints_.resize(static_cast<size_t>(lines_.size()));
+    mayHoldBreaks_ = std::any_of(lines.cbegin(), lines.cend(), holdsBreak);
+    commands_.resize(static_cast<size_t>(lines_.size()));
     for (qsizetype i = 0; i < lines_.size(); ++i)
-        hints_[static_cast<size_t>(i)] = hintsOf(lines_.at(i));
+        commands_[static_cast<size_t>(i)] = CommandsIn(lines_.at(i));
     textReplaced();
 }
 
 void TemplateBuffer::clear()
 {
     lines_.clear();
-    hints_.clear();
+    mayHoldBreaks_ = false;
+    commands_.clear();
     textReplaced();
 }
 
@@ -71,20 +100,11 @@ void TemplateBuffer::textReplaced()
         line.clear();  // keeps the memory for the next page
 }
 
-quint8 TemplateBuffer::hintsOf(QStringView text)
-{
-    quint8 hints = 0;
-    if (text.contains(QLatin1Char('$')))
-        hints |= HoldsDollar;
-    if (text.contains(u"<!--"))
-        hints |= HoldsCommentStart;
-    return hints;
-}
-
 void TemplateBuffer::setLine(qsizetype index, const QString& text)
 {
     lines_[index] = text;
-    hints_[static_cast<size_t>(index)] = hintsOf(text);
+    mayHoldBreaks_ = mayHoldBreaks_ || holdsBreak(text);
+    commands_[static_cast<size_t>(index)] = CommandsIn(text);
     if (static_cast<size_t>(index) < inserted_.size())
         inserted_[static_cast<size_t>(index)].clear();
 }
@@ -92,8 +112,15 @@ void TemplateBuffer::setLine(qsizetype index, const QString& text)
 void TemplateBuffer::replaceText(qsizetype index, qsizetype position, qsizetype length,
                                  const QString& value)
 {
-    lines_[index].replace(position, length, value);
-    hints_[static_cast<size_t>(index)] |= hintsOf(value);  // what the key held may stay counted
+    QString& line = lines_[index];
+    line.replace(position, length, value);
+    mayHoldBreaks_ = mayHoldBreaks_ || holdsBreak(value);
+    // A command the value holds, or one that now runs across either of its ends, is new to the
+    // line; one the replaced text held may stay noted.
+    const qsizetype reach = kLongestCommandKey - 1;
+    const qsizetype from = std::max<qsizetype>(position - reach, 0);
+    const qsizetype to = std::min(position + value.size() + reach, line.size());
+    commands_[static_cast<size_t>(index)] |= CommandsIn(QStringView(line).mid(from, to - from));
     if (inserted_.size() < static_cast<size_t>(lines_.size()))
         inserted_.resize(static_cast<size_t>(lines_.size()));
     std::vector<InsertedText>& spans = inserted_[static_cast<size_t>(index)];

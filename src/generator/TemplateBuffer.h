@@ -6,6 +6,7 @@
 // thumbnail strip can tell the template's own slots from slot keys a value brought in; nothing
 // of that is ever written into the text. Owned by the program's generator state; it lives as
 // long as the program.
+#include "generator/CommandSearch.h"
 #include "platform/Files.h"
 #include "platform/TextFiles.h"
 
@@ -23,9 +24,6 @@ struct InsertedText {
 
 class TemplateBuffer {
 public:
-    // What a line may hold, for skipping lines that cannot hold a key: never less than it holds.
-    enum Hint : quint8 { HoldsDollar = 1, HoldsCommentStart = 2 };
-
     // Replaces the lines with the file's; false (lines unchanged) when it cannot be read. The
     // file is read again every time, unless it is provably the one read last: same device,
     // inode, size, and modification and change times to the nanosecond, with a modification
@@ -41,8 +39,9 @@ public:
     qsizetype lineCount() const { return lines_.size(); }
     const QString& line(qsizetype index) const { return lines_.at(index); }
     void setLine(qsizetype index, const QString& text);
-    quint8 hints(qsizetype index) const { return hints_[static_cast<size_t>(index)]; }
-    static quint8 hintsOf(QStringView text);
+    // The commands a line may hold (CommandSearch.h): never fewer than it holds, so a search
+    // for a command skips the lines without its bit.
+    CommandSet commands(qsizetype index) const { return commands_[static_cast<size_t>(index)]; }
 
     // Replaces `length` characters at `position` of a line by a command value, and notes them
     // as inserted text.
@@ -63,20 +62,21 @@ private:
     void textReplaced();
 
     QStringList lines_;
-    std::vector<quint8> hints_;
+    std::vector<CommandSet> commands_;
     // Inserted stretches per line, sorted by start; shorter than lines_ when the last lines
     // hold none.
     std::vector<std::vector<InsertedText>> inserted_;
     std::vector<InsertedText> scratch_;
     platform::TextEncoding encoding_ = platform::TextEncoding::Utf8;
     bool byteOrderMark_ = false;
+    bool mayHoldBreaks_ = false;  // a line may hold CR or LF (a value brought it in)
 
     // The file read last, as read, while it may be reused.
     struct ReadFile {
         QString path;
         platform::FileStamp stamp;
         QStringList lines;
-        std::vector<quint8> hints;
+        std::vector<CommandSet> commands;
         platform::TextEncoding encoding = platform::TextEncoding::Utf8;
         bool byteOrderMark = false;
     };

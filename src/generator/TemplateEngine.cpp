@@ -79,16 +79,14 @@ bool TemplateEngine::ReplaceInEditor(const QString& searchText, const QString& r
     replaceBusy_ = true;
     const bool oneSlot = searchText == QLatin1String(kThumbnailSlotKey);
     const qsizetype keyLength = searchText.size();
-    // Keys begin with "$" or "<!--", which fold to nothing else: a line without them is skipped.
-    const quint8 needed = searchText.startsWith(QLatin1Char('$')) ? TemplateBuffer::HoldsDollar
-        : searchText.startsWith(QLatin1String("<!--"))           ? TemplateBuffer::HoldsCommentStart
-                                                                  : 0;
+    // A line that cannot hold the command is skipped; any other key is searched everywhere.
+    const CommandSet needed = CommandBit(searchText);
 
     const qsizetype lineCount = buffer_.lineCount();
     for (qsizetype i = 0; i < lineCount; ++i) {
         if (i >= buffer_.lineCount())
             break;  // the buffer was replaced while events ran
-        if (needed != 0 && (buffer_.hints(i) & needed) == 0)
+        if (needed != 0 && (buffer_.commands(i) & needed) == 0)
             continue;
         bool filled = false;
         qsizetype from = 0;

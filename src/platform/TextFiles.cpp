@@ -109,11 +109,9 @@ TextFile textFileOf(const QByteArray& bytes)
     return result;
 }
 
-QByteArray textLinesBytes(const QStringList& lines, TextEncoding encoding, bool byteOrderMark)
+bool writeTextLines(const QString& path, const QStringList& lines, TextEncoding encoding)
 {
     QString text;
-    if (byteOrderMark && encoding == TextEncoding::Utf8)
-        text += QChar(0xFEFF);
     for (const QString& line : lines) {
         if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
             text += splitLines(line + QLatin1Char('\n')).join(QLatin1String("\r\n"));
@@ -121,12 +119,7 @@ QByteArray textLinesBytes(const QStringList& lines, TextEncoding encoding, bool 
             text += line;
         text += QLatin1String("\r\n");
     }
-    return encodeText(text, encoding);
-}
-
-bool writeTextLines(const QString& path, const QStringList& lines, TextEncoding encoding)
-{
-    return writeFileAtomically(path, textLinesBytes(lines, encoding));
+    return writeFileAtomically(path, encodeText(text, encoding));
 }
 
 }  // namespace platform

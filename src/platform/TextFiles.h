@@ -36,7 +36,4 @@ TextFile textFileOf(const QByteArray& bytes);
 bool writeTextLines(const QString& path, const QStringList& lines,
                     TextEncoding encoding = TextEncoding::Utf8);
 
-// The bytes writeTextLines writes; with byteOrderMark UTF-8 text begins with EF BB BF.
-QByteArray textLinesBytes(const QStringList& lines, TextEncoding encoding, bool byteOrderMark = false);
-
 }  // namespace platform

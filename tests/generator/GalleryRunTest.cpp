@@ -162,6 +162,14 @@ TEST_F(GalleryRunTest, EveryPageBeginsWithTheTemplatesByteOrderMark)
     EXPECT_TRUE(pageBytes("page0001.html").startsWith("\xEF\xBB\xBF<img SRC=\"a.jpg\""));
 }
 
+TEST_F(GalleryRunTest, LineBreakThatAValueBringsInIsWrittenAsCrLf)
+{
+    selectTemplate({"$FREETEXT$|", "$COUNT$", "$PIC$"});
+    host.options.Additional.Commands.FreeText = "a\rb\nc\r\nd";
+    run.Button3Click();
+    EXPECT_TRUE(pageBytes("page0001.html").startsWith("a\r\nb\r\nc\r\nd|\r\n1\r\n<img"));
+}
+
 TEST_F(GalleryRunTest, NumberingGoesOnAcrossRunsWithoutCounterReset)
 {
     selectTemplate({"$PIC$"});

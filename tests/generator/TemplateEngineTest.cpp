@@ -132,6 +132,23 @@ TEST_F(EngineFixture, ReplacementReplacesEveryOccurrenceInEveryLine)
     EXPECT_EQ(buffer.lines(), (QStringList{"2 of 2", "none", "", "x2"}));
 }
 
+TEST_F(EngineFixture, CommandThatAValueCompletesIsFoundByTheRowsAfter)
+{
+    struct Case { const char* line; const char* value; const char* key; const char* expected; };
+    const Case cases[] = {
+        {"x$FREETEXT$OUNT$", "$C", "$COUNT$", "x7"},              // the value begins it
+        {"$TOT$FREETEXT$$ y", "AL", "$TOTAL$", "7 y"},            // the value is its middle
+        {"<!--$FREETEXT$-->", "title", "<!--title-->", "7"},      // a hidden command around it
+        {"a $FREETEXT$", "<p>$count$</p>", "$COUNT$", "a <p>7</p>"},
+    };
+    for (const auto& c : cases) {
+        buffer.setLines({QString::fromUtf8(c.line), "no command here"});
+        engine.ReplaceInEditor(QStringLiteral("$FREETEXT$"), QString::fromUtf8(c.value));
+        engine.ReplaceInEditor(QString::fromUtf8(c.key), QStringLiteral("7"));
+        EXPECT_EQ(buffer.line(0), QString::fromUtf8(c.expected)) << c.line;
+    }
+}
+
 TEST_F(EngineFixture, ValueHoldingItsOwnKeyIsNotReplacedAgain)
 {
     struct Case { const char* key; const char* value; const char* line; const char* expected; };
