@@ -187,6 +187,20 @@ double floorSeconds(const Gallery& gallery, const std::vector<qint64>& pageSizes
     return seconds;
 }
 
+// Seconds of processor time this process spent so far, in itself and in the kernel for it.
+struct ProcessorTime {
+    double user = 0;
+    double system = 0;
+};
+
+ProcessorTime processorTime()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
+}
+
 long peakResidentKiB()
 {
     rusage usage{};
@@ -209,6 +223,7 @@ void GalleryRunPages(benchmark::State& state)
     removePages(pics.pictureDir);
 
     double ourSeconds = 0;
+    ProcessorTime ourProcessor;
     std::vector<qint64> pageSizes;
     for (auto _ : state) {
         state.PauseTiming();
@@ -218,9 +233,13 @@ void GalleryRunPages(benchmark::State& state)
         generator::GalleryRun run(generator, levels, host, {boxes.responder(), {}, {}});
         QElapsedTimer timer;
         state.ResumeTiming();
+        const ProcessorTime before = processorTime();
         timer.start();
         run.Button3Click();
         ourSeconds += static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        const ProcessorTime after = processorTime();
+        ourProcessor.user += after.user - before.user;
+        ourProcessor.system += after.system - before.system;
         state.PauseTiming();
         if (pageSizes.empty()) {
             for (const QString& name : generator.PageList)
@@ -248,6 +267,9 @@ void GalleryRunPages(benchmark::State& state)
         state.counters["floor_pages_per_second"] = pictures / floor;
         state.counters["ratio_to_floor"] = ourSeconds / floor;
     }
+    const double pagesRun = static_cast<double>(pictures) * static_cast<double>(state.iterations());
+    state.counters["user_us_per_page"] = ourProcessor.user / pagesRun * 1e6;
+    state.counters["kernel_us_per_page"] = ourProcessor.system / pagesRun * 1e6;
     state.counters["picture_MB"] = static_cast<double>(pics.pictureBytes) / 1e6;
     state.counters["peak_rss_MiB"] = static_cast<double>(peakResidentKiB()) / 1024.0;
 }

@@ -78,21 +78,24 @@ bool keyAt(QStringView text, qsizetype at, const std::u16string& key)
 CommandSet CommandsIn(QStringView text)
 {
     const auto& keys = keyTable().keys;
-    const char16_t* t = reinterpret_cast<const char16_t*>(text.data());
     const qsizetype n = text.size();
     CommandSet found = 0;
-    // One pass: texts are short, and HTML holds many "<" that a library search would stop at.
-    for (qsizetype at = 0; at + 1 < n; ++at) {
-        if (t[at] == u'$') {
-            const char16_t second = foldAscii(t[at + 1]);
-            for (size_t c = 0; c < kTemplateCommands.size(); ++c)
-                if (keys[c][1] == second && keyAt(text, at, keys[c]))
-                    found |= CommandSet(1) << c;
-        } else if (t[at] == u'<' && at + 4 <= n && t[at + 1] == u'!' && t[at + 2] == u'-' && t[at + 3] == u'-') {
-            for (size_t h = kTemplateCommands.size(); h < keys.size(); ++h)
-                if (keyAt(text, at, keys[h]))
-                    found |= CommandSet(1) << h;
-        }
+    // Every key begins with "$" or "<!--"; both are rare in page text, so the library's fast
+    // search for "$" and "!" passes over the rest.
+    for (qsizetype at = text.indexOf(QLatin1Char('$')); at >= 0 && at + 1 < n;
+         at = text.indexOf(QLatin1Char('$'), at + 1)) {
+        const char16_t second = foldAscii(text[at + 1].unicode());
+        for (size_t c = 0; c < kTemplateCommands.size(); ++c)
+            if (keys[c][1] == second && keyAt(text, at, keys[c]))
+                found |= CommandSet(1) << c;
+    }
+    for (qsizetype bang = text.indexOf(QLatin1Char('!'), 1); bang >= 1 && bang + 2 < n;
+         bang = text.indexOf(QLatin1Char('!'), bang + 1)) {
+        if (text[bang - 1] != u'<' || text[bang + 1] != u'-' || text[bang + 2] != u'-')
+            continue;
+        for (size_t h = kTemplateCommands.size(); h < keys.size(); ++h)
+            if (keyAt(text, bang - 1, keys[h]))
+                found |= CommandSet(1) << h;
     }
     return found;
 }

@@ -386,9 +386,13 @@ bool GalleryRun::makePage(qint64 p)
     page.Options = host_.currentOptions();
 
     page.PictureName = state_.PictureList.value(p);
-    const qint64 bytes = platform::exactFileSize(PictureDir + page.PictureName);
+    // One open of the picture gives its size and its header.
+    qint64 bytes = -1;
+    const auto size = picture::ReadPictureDimensions(PictureDir + page.PictureName, &bytes);
+    if (bytes < 0)
+        bytes = platform::exactFileSize(PictureDir + page.PictureName);  // there, but not readable
     page.PictureSizeKB = bytes < 0 ? 0 : bytes / 1024;
-    if (const auto size = picture::ReadPictureDimensions(PictureDir + page.PictureName)) {
+    if (size) {
         page.RawWidth = static_cast<quint16>(size->width);
         page.RawHeight = static_cast<quint16>(size->height);
         page.PictureWidth = page.RawWidth;

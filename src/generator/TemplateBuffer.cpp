@@ -98,13 +98,28 @@ void TemplateBuffer::textReplaced()
 {
     for (auto& line : inserted_)
         line.clear();  // keeps the memory for the next page
+    commandLines_.clear();
+    for (size_t i = 0; i < commands_.size(); ++i)
+        if (commands_[i] != 0)
+            commandLines_.push_back(static_cast<qsizetype>(i));
+}
+
+void TemplateBuffer::noteCommands(qsizetype index, CommandSet commands)
+{
+    if (commands == 0)
+        return;
+    const auto at = std::lower_bound(commandLines_.begin(), commandLines_.end(), index);
+    if (at == commandLines_.end() || *at != index)
+        commandLines_.insert(at, index);
+    commands_[static_cast<size_t>(index)] |= commands;
 }
 
 void TemplateBuffer::setLine(qsizetype index, const QString& text)
 {
     lines_[index] = text;
     mayHoldBreaks_ = mayHoldBreaks_ || holdsBreak(text);
-    commands_[static_cast<size_t>(index)] = CommandsIn(text);
+    commands_[static_cast<size_t>(index)] = 0;
+    noteCommands(index, CommandsIn(text));  // a line that lost its commands stays listed: harmless
     if (static_cast<size_t>(index) < inserted_.size())
         inserted_[static_cast<size_t>(index)].clear();
 }
@@ -120,7 +135,7 @@ void TemplateBuffer::replaceText(qsizetype index, qsizetype position, qsizetype 
     const qsizetype reach = kLongestCommandKey - 1;
     const qsizetype from = std::max<qsizetype>(position - reach, 0);
     const qsizetype to = std::min(position + value.size() + reach, line.size());
-    commands_[static_cast<size_t>(index)] |= CommandsIn(QStringView(line).mid(from, to - from));
+    noteCommands(index, CommandsIn(QStringView(line).mid(from, to - from)));
     if (inserted_.size() < static_cast<size_t>(lines_.size()))
         inserted_.resize(static_cast<size_t>(lines_.size()));
     std::vector<InsertedText>& spans = inserted_[static_cast<size_t>(index)];

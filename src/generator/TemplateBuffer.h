@@ -42,6 +42,8 @@ public:
     // The commands a line may hold (CommandSearch.h): never fewer than it holds, so a search
     // for a command skips the lines without its bit.
     CommandSet commands(qsizetype index) const { return commands_[static_cast<size_t>(index)]; }
+    // The lines whose set is not empty, in order.
+    const std::vector<qsizetype>& commandLines() const { return commandLines_; }
 
     // Replaces `length` characters at `position` of a line by a command value, and notes them
     // as inserted text.
@@ -60,9 +62,11 @@ public:
 
 private:
     void textReplaced();
+    void noteCommands(qsizetype index, CommandSet commands);
 
     QStringList lines_;
     std::vector<CommandSet> commands_;
+    std::vector<qsizetype> commandLines_;
     // Inserted stretches per line, sorted by start; shorter than lines_ when the last lines
     // hold none.
     std::vector<std::vector<InsertedText>> inserted_;

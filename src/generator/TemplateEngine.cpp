@@ -79,14 +79,19 @@ bool TemplateEngine::ReplaceInEditor(const QString& searchText, const QString& r
     replaceBusy_ = true;
     const bool oneSlot = searchText == QLatin1String(kThumbnailSlotKey);
     const qsizetype keyLength = searchText.size();
-    // A line that cannot hold the command is skipped; any other key is searched everywhere.
     const CommandSet needed = CommandBit(searchText);
 
-    const qsizetype lineCount = buffer_.lineCount();
-    for (qsizetype i = 0; i < lineCount; ++i) {
+    // Only the lines that may hold the command are searched; any other key is searched everywhere.
+    const bool everyLine = needed == 0;
+    const qsizetype count = everyLine ? buffer_.lineCount() : static_cast<qsizetype>(buffer_.commandLines().size());
+    for (qsizetype k = 0; k < count; ++k) {
+        // The buffer may have been replaced while events ran: never read past its end.
+        if (!everyLine && k >= static_cast<qsizetype>(buffer_.commandLines().size()))
+            break;
+        const qsizetype i = everyLine ? k : buffer_.commandLines()[static_cast<size_t>(k)];
         if (i >= buffer_.lineCount())
-            break;  // the buffer was replaced while events ran
-        if (needed != 0 && (buffer_.commands(i) & needed) == 0)
+            break;
+        if (!everyLine && (buffer_.commands(i) & needed) == 0)
             continue;
         bool filled = false;
         qsizetype from = 0;
