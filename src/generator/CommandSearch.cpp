@@ -2,6 +2,7 @@
 
 #include "generator/TemplateCommands.h"
 
+#include <bit>
 #include <string>
 
 namespace generator {
@@ -53,7 +54,11 @@ struct KeyTable {
         for (std::u16string& key : keys)
             for (char16_t& c : key)
                 c = foldAscii(c);
+        for (size_t c = 0; c < kTemplateCommands.size(); ++c)
+            bySecond[keys[c][1] & 0x7F] |= quint32(1) << c;
     }
+    // The template commands by the (folded, ASCII) character after their "$".
+    std::array<quint32, 128> bySecond{};
 };
 
 const KeyTable& keyTable()
@@ -85,9 +90,13 @@ CommandSet CommandsIn(QStringView text)
     for (qsizetype at = text.indexOf(QLatin1Char('$')); at >= 0 && at + 1 < n;
          at = text.indexOf(QLatin1Char('$'), at + 1)) {
         const char16_t second = foldAscii(text[at + 1].unicode());
-        for (size_t c = 0; c < kTemplateCommands.size(); ++c)
-            if (keys[c][1] == second && keyAt(text, at, keys[c]))
+        if (second >= 0x80)
+            continue;
+        for (quint32 candidates = keyTable().bySecond[second]; candidates != 0; candidates &= candidates - 1) {
+            const int c = std::countr_zero(candidates);
+            if (keyAt(text, at, keys[static_cast<size_t>(c)]))
                 found |= CommandSet(1) << c;
+        }
     }
     for (qsizetype bang = text.indexOf(QLatin1Char('!'), 1); bang >= 1 && bang + 2 < n;
          bang = text.indexOf(QLatin1Char('!'), bang + 1)) {

@@ -74,6 +74,18 @@ qint32 TemplateEngine::ScanTemplate(const QString& fileName)
 
 bool TemplateEngine::ReplaceInEditor(const QString& searchText, const QString& replacementText)
 {
+    return replace(searchText, &replacementText, nullptr);
+}
+
+bool TemplateEngine::FillSlot(const std::function<QString()>& makeValue)
+{
+    static const QString key = QString::fromLatin1(kThumbnailSlotKey);
+    return replace(key, nullptr, &makeValue);
+}
+
+bool TemplateEngine::replace(const QString& searchText, const QString* replacementText,
+                             const std::function<QString()>* makeValue)
+{
     if (replaceBusy_ || searchText.isEmpty())
         return false;
     replaceBusy_ = true;
@@ -102,8 +114,10 @@ bool TemplateEngine::ReplaceInEditor(const QString& searchText, const QString& r
                 from = hit + 1;
                 continue;
             }
-            buffer_.replaceText(i, hit, keyLength, replacementText);
-            from = hit + replacementText.size();  // never search what was just inserted
+            const QString made = makeValue ? (*makeValue)() : QString();
+            const QString& value = makeValue ? made : *replacementText;
+            buffer_.replaceText(i, hit, keyLength, value);
+            from = hit + value.size();  // never search what was just inserted
             if (oneSlot) {
                 filled = true;
                 break;

@@ -10,6 +10,7 @@
 
 #include <QStringList>
 #include <array>
+#include <functional>
 
 namespace generator {
 
@@ -29,6 +30,9 @@ public:
     // wholly or in part, is left as it is. For every other key the result is false. A nested
     // call does nothing.
     bool ReplaceInEditor(const QString& searchText, const QString& replacementText);
+    // As ReplaceInEditor with the key "$tpic$", but the value is asked for only once a slot has
+    // been found.
+    bool FillSlot(const std::function<QString()>& makeValue);
 
     const CommandCounts& counts() const { return counts_; }
     qint32 count(int command) const { return counts_.at(static_cast<size_t>(command)); }
@@ -42,6 +46,9 @@ public:
     EventPump& pump() { return pump_; }
 
 private:
+    bool replace(const QString& searchText, const QString* replacementText,
+                 const std::function<QString()>* makeValue);
+
     TemplateBuffer& buffer_;
     int commandCount_;
     CommandCounts counts_{};

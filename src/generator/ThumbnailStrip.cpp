@@ -2,17 +2,13 @@
 
 #include "generator/CommandSearch.h"
 #include "generator/PageHelpers.h"
+
+#include <QStringBuilder>
 #include "picture/JpegCodec.h"
 
 namespace generator {
 
 namespace {
-
-const QString& SlotKey()
-{
-    static const QString key = QString::fromLatin1(kThumbnailSlotKey);
-    return key;
-}
 
 }  // namespace
 
@@ -33,15 +29,9 @@ void ThumbnailStrip::fillPage(TemplateEngine& engine, const PageContext& page)
     position_.ThumbnailLinkNumber = page.FirstPageNumber + page.PageIndex;
 
     // The engine fills only the template's own slots, never a slot key that a value brought in.
-    for (;;) {
-        // The value is made before the engine says whether a slot is left; when none is, the
-        // strip stays where it was, so the next index page starts at the first picture not shown.
-        const Position before = position_;
-        const QString value = nextSlotValue(page, pictureMode);
-        if (!engine.ReplaceInEditor(SlotKey(), value)) {
-            position_ = before;
-            break;
-        }
+    // A value is made only for a slot the engine found: when none is left, the strip stays where
+    // it is, so the next index page starts at the first picture not shown.
+    while (engine.FillSlot([&] { return nextSlotValue(page, pictureMode); })) {
     }
 }
 
@@ -73,26 +63,24 @@ QString ThumbnailStrip::nextSlotValue(const PageContext& page, bool pictureMode)
         const QString alt = o.HiddenSwitches.radioalternative == 0
             ? AttributeText(LastPathPart(thumbPath))
             : HtmlEncode(o.Hidden.TpicAltText);
+        value.reserve(160 + 2 * thumbPath.size());
         if (pictureMode) {
             const QString target =
                 page.Naming.UseDifferentFirst && thumb == page.FirstListedPicture
                 ? page.Naming.FirstPageFileName
                 : NumberedPageName(page.Naming, position_.ThumbnailLinkNumber);
-            value = QStringLiteral("<a href=\"") + LinkTarget(target) + QStringLiteral(".html\">");
+            value += QLatin1String("<a href=\"") % LinkTarget(target) % QLatin1String(".html\">");
         } else {
-            value = QStringLiteral("<a href=\"")
-                + LinkTarget(page.Paths.PictureSubPath + thumb)
-                + QLatin1Char('"');
+            value += QLatin1String("<a href=\"") % LinkTarget(page.Paths.PictureSubPath + thumb)
+                % QLatin1Char('"');
             if (o.HiddenSwitches.usetargetcommand)
-                value += QStringLiteral(" target=\"") + AttributeText(o.Hidden.TpicTarget)
-                    + QLatin1Char('"');
+                value += QLatin1String(" target=\"") % AttributeText(o.Hidden.TpicTarget) % QLatin1Char('"');
             value += QLatin1Char('>');
         }
-        value += QStringLiteral("<img SRC=\"") + LinkTarget(thumbPath)
-            + QStringLiteral("\" ALT=\"") + alt + QStringLiteral("\" NOSAVE BORDER=")
-            + QString::number(o.ThumbnailSwitches.BorderWidth) + QStringLiteral(" height=")
-            + QString::number(size.height()) + QStringLiteral(" width=")
-            + QString::number(size.width()) + QStringLiteral("></a>");
+        value += QLatin1String("<img SRC=\"") % LinkTarget(thumbPath) % QLatin1String("\" ALT=\"") % alt
+            % QLatin1String("\" NOSAVE BORDER=") % QString::number(o.ThumbnailSwitches.BorderWidth)
+            % QLatin1String(" height=") % QString::number(size.height()) % QLatin1String(" width=")
+            % QString::number(size.width()) % QLatin1String("></a>");
 
         if (o.Hidden.ShowFileName)
             value += QStringLiteral("<BR>") + HtmlEncode(thumb);
