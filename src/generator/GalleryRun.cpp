@@ -9,6 +9,7 @@
 #include "picture/JpegCodec.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/AtomicWrite.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 
@@ -363,6 +364,19 @@ void GalleryRun::prepareAndRun()
     finish(End::Normal);
 }
 
+bool GalleryRun::savePage(const QString& path)
+{
+    // A new page is written straight into its place (removed again if the write fails); a page
+    // that is there already is replaced whole, unless it is write-protected.
+    const QByteArray bytes = state_.buffer.pageBytes();
+    switch (platform::writeNewFile(path, bytes)) {
+    case platform::NewFile::Written: return true;
+    case platform::NewFile::Failed: return false;
+    case platform::NewFile::Exists: break;
+    }
+    return !platform::isReadOnlyFile(path) && platform::writeFileAtomically(path, bytes);
+}
+
 bool GalleryRun::makePage(qint64 p)
 {
     RunEvent started;
@@ -413,7 +427,7 @@ bool GalleryRun::makePage(qint64 p)
 
     const QString fileName = state_.PageList.value(p);
     const QString path = Paths.PagesDir + fileName;
-    if (platform::isReadOnlyFile(path) || !state_.buffer.save(path)) {
+    if (!savePage(path)) {
         MessageBox(messages::pageNotSaved(path), messages::kError, platform::MB_OK);
         finish(End::Common);
         return false;

@@ -57,6 +57,11 @@ bool TemplateBuffer::load(const QString& path)
 
 bool TemplateBuffer::save(const QString& path) const
 {
+    return platform::writeFileAtomically(path, pageBytes());
+}
+
+QByteArray TemplateBuffer::pageBytes() const
+{
     // As the program's text files are written: every line ends with CR LF, and a line break a
     // value brought into a line becomes CR LF as well. Lines read from a file hold none.
     qsizetype size = 1;
@@ -73,7 +78,7 @@ bool TemplateBuffer::save(const QString& path) const
             text += line;
         text += QLatin1String("\r\n");
     }
-    return platform::writeFileAtomically(path, platform::encodeText(text, encoding_));
+    return platform::encodeText(text, encoding_);
 }
 
 void TemplateBuffer::setLines(const QStringList& lines)

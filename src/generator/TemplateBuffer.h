@@ -31,6 +31,8 @@ public:
     bool load(const QString& path);
     // Writes every line with CR LF, all or nothing; false when it could not be written whole.
     bool save(const QString& path) const;
+    // The bytes save writes.
+    QByteArray pageBytes() const;
 
     // Whole lines set this way count as template text.
     void setLines(const QStringList& lines);

@@ -125,6 +125,29 @@ std::optional<StampedBytes> readStampedFile(const QString& path)
     return file;
 }
 
+NewFile writeNewFile(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno == EEXIST ? NewFile::Exists : NewFile::Failed;
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    bool ok = true;
+    while (ok && left > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        ok = written > 0;
+        data += ok ? written : 0;
+        left -= ok ? written : 0;
+    }
+    ok = ::close(fd) == 0 && ok;
+    if (!ok)
+        ::unlink(name.constData());
+    return ok ? NewFile::Written : NewFile::Failed;
+}
+
 qint64 realTimeNs()
 {
     timespec now {};

@@ -45,6 +45,12 @@ struct StampedBytes {
 };
 std::optional<StampedBytes> readStampedFile(const QString& path);
 
+// Writes a file that does not exist yet, all or nothing: a failed write removes it again. For
+// regenerable output such as pages, which is written without a sync; a file already at the
+// path is left alone (Exists), for the caller to replace as it replaces files.
+enum class NewFile { Written, Exists, Failed };
+NewFile writeNewFile(const QString& path, const QByteArray& bytes);
+
 // The real time in nanoseconds since 1970, as file times count it (not the program's clock,
 // which tests replace).
 qint64 realTimeNs();
