@@ -111,10 +111,21 @@ CommandSet CommandsIn(QStringView text)
 
 CommandSet CommandBit(QStringView key)
 {
-    const auto& keys = keyTable().keys;
-    for (size_t c = 0; c < keys.size(); ++c)
-        if (static_cast<qsizetype>(keys[c].size()) == key.size() && keyAt(key, 0, keys[c]))
-            return CommandSet(1) << c;
+    const auto& table = keyTable();
+    if (key.size() >= 2 && key[0] == u'$') {
+        const char16_t second = foldAscii(key[1].unicode());
+        if (second >= 0x80)
+            return 0;
+        for (quint32 candidates = table.bySecond[second]; candidates != 0; candidates &= candidates - 1) {
+            const auto c = static_cast<size_t>(std::countr_zero(candidates));
+            if (static_cast<qsizetype>(table.keys[c].size()) == key.size() && keyAt(key, 0, table.keys[c]))
+                return CommandSet(1) << c;
+        }
+        return 0;
+    }
+    for (size_t h = kTemplateCommands.size(); h < table.keys.size(); ++h)
+        if (static_cast<qsizetype>(table.keys[h].size()) == key.size() && keyAt(key, 0, table.keys[h]))
+            return CommandSet(1) << h;
     return 0;
 }
 

@@ -72,7 +72,7 @@ QString CommandValue(Command command, const PageContext& page)
     case TOTAL: return QString::number(page.PageCount);
     case DATEENG: return DateEnglish();
     case DATEGER: return DateGerman();
-    case TIME: return platform::currentDateTime().time().toString(QStringLiteral("hh:mm:ss"));
+    case TIME: return TimeText();
     case FREETEXT:
         return page.Options.Main.Linkchecker ? page.Options.Additional.Commands.FreeText
                                              : HtmlEncode(page.Options.Additional.Commands.FreeText);

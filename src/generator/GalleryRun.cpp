@@ -108,7 +108,7 @@ PageNaming pageNamingOf(const options::GalleryOptions& options)
 
 QString currentTimeText()
 {
-    return platform::currentDateTime().time().toString(QStringLiteral("hh:mm:ss"));
+    return TimeText();
 }
 
 GalleryRun::GalleryRun(GeneratorState& state, DirectoryLevels& levels, GalleryHost& host,

@@ -65,23 +65,25 @@ QString AttributeText(const QString& text)
 
 QString LinkTarget(const QString& path)
 {
-    const auto special = [](QChar c) {
-        return c == QLatin1Char('%') || c == QLatin1Char('#') || c == QLatin1Char('?')
-            || c == QLatin1Char('\\');
+    // One look for anything to write otherwise: most names hold none, and come back uncopied.
+    const auto plain = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u != '%' && u != '#' && u != '?' && u != '\\' && u != '"' && u != '<' && u != '>';
     };
-    if (std::none_of(path.cbegin(), path.cend(), special))
-        return AttributeText(path);
+    if (std::all_of(path.cbegin(), path.cend(), plain))
+        return path;
     QString escaped;
     escaped.reserve(path.size() + 8);
     for (const QChar c : path) {
-        if (!special(c)) {
+        const char16_t u = c.unicode();
+        if (u != '%' && u != '#' && u != '?' && u != '\\') {
             escaped += c;
             continue;
         }
         static const char hex[] = "0123456789ABCDEF";
         escaped += QLatin1Char('%');
-        escaped += QLatin1Char(hex[c.unicode() >> 4]);
-        escaped += QLatin1Char(hex[c.unicode() & 0xF]);
+        escaped += QLatin1Char(hex[u >> 4]);
+        escaped += QLatin1Char(hex[u & 0xF]);
     }
     return AttributeText(escaped);
 }
@@ -97,9 +99,35 @@ QString LinkTo(const QString& target, const QString& text)
         % QLatin1String("</a>");
 }
 
+namespace {
+// Three two-digit numbers with a separator between them, as "dd.MM.yy" and "hh:mm:ss" write them.
+QString ThreePairs(int first, int second, int third, char separator)
+{
+    const auto digit = [](int n) { return QLatin1Char(static_cast<char>('0' + n % 10)); };
+    QString text;
+    text.reserve(8);
+    text += digit(first / 10);
+    text += digit(first);
+    text += QLatin1Char(separator);
+    text += digit(second / 10);
+    text += digit(second);
+    text += QLatin1Char(separator);
+    text += digit(third / 10);
+    text += digit(third);
+    return text;
+}
+}  // namespace
+
 QString ShortDateText()
 {
-    return platform::currentDateTime().date().toString(QStringLiteral("dd.MM.yy"));
+    const QDate today = platform::currentDateTime().date();
+    return ThreePairs(today.day(), today.month(), ((today.year() % 100) + 100) % 100, '.');
+}
+
+QString TimeText()
+{
+    const QTime now = platform::currentDateTime().time();
+    return ThreePairs(now.hour(), now.minute(), now.second(), ':');
 }
 
 namespace {

@@ -30,6 +30,9 @@ QString LinkTo(const QString& target, const QString& text);
 // cut their pieces from.
 QString ShortDateText();
 
+// The current time as "hh:mm:ss" from the platform clock: $TIME$ and the run's time panels.
+QString TimeText();
+
 // Characters 4-5 "/" 1-2 "/" 7-8 (English) or 1-2 "/" 4-5 "/" 7-8 (German) of a short date
 // text; positions beyond its end contribute nothing. Without an argument: today's date.
 QString DateEnglish(const QString& shortDateText);
