@@ -2,14 +2,15 @@
 //
 // The gallery: photo-like pictures of camera size (4000 x 3000, a few megabytes each, with the
 // metadata segments a camera writes before the frame header: half of them a small one, half a
-// large one) and a 100-line template that uses every command. A round is one click on Create
-// (the sorting-list window answered at once), one page per picture; the run is single-threaded,
-// so it uses one core.
+// large one) and a 100-line template that uses every command, last changed an hour before (a
+// template changed moments ago is read again for every page). A round is one click on Create
+// (the sorting-list window answered at once), one page per picture into an empty folder; the
+// run is single-threaded, so it uses one core.
 //
 // The floor is measured in the same run on the same files: for every page, the picture's bytes
 // up to the end of its frame header read in one read, and a new file of the very size of that
-// page written (create, write, close). The counters give our pages per second, the floor's, and
-// our time per page over the floor's.
+// page written (create, write, close). The counters give our pages per second, the floor's,
+// our time per page over the floor's, and our processor time per page in and out of the kernel.
 //
 //   build/bench/galvora_bench --benchmark_filter=GalleryRunPages
 #include "generator/GalleryRun.h"
@@ -19,6 +20,7 @@
 #include "support/TempTree.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,6 +32,7 @@
 #include <jpeglib.h>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -141,6 +144,9 @@ const Gallery& gallery(int count)
     gallery = std::make_unique<Gallery>();
     // A template made a while before the run, as a user's is: the run may reuse what it read.
     gallery->templatePath = gallery->tree.writeLines("layouts/bench.html", hundredLineTemplate());
+    const qint64 anHourAgo = QDateTime::currentSecsSinceEpoch() - 3600;
+    const timespec times[2] = {{anHourAgo, 0}, {anHourAgo, 0}};
+    utimensat(AT_FDCWD, QFile::encodeName(gallery->templatePath).constData(), times, 0);
     // A small metadata block (the frame header within the first 16 KiB) and a large one.
     const QByteArray kinds[] = {cameraPicture(4000, 3000, 9000, 1), cameraPicture(4000, 3000, 42000, 2)};
     gallery->pictureDir = gallery->tree.mkdir("pics");
