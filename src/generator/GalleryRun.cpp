@@ -374,7 +374,7 @@ bool GalleryRun::savePage(const QString& path)
     case platform::NewFile::Failed: return false;
     case platform::NewFile::Exists: break;
     }
-    return !platform::isReadOnlyFile(path) && platform::writeFileAtomically(path, bytes);
+    return !platform::isReadOnlyFile(path) && platform::writeFileAtomically(path, bytes, platform::Durability::Regenerable);
 }
 
 bool GalleryRun::makePage(qint64 p)

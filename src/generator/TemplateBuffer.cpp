@@ -55,9 +55,9 @@ bool TemplateBuffer::load(const QString& path)
     return true;
 }
 
-bool TemplateBuffer::save(const QString& path) const
+bool TemplateBuffer::save(const QString& path, platform::Durability durability) const
 {
-    return platform::writeFileAtomically(path, pageBytes());
+    return platform::writeFileAtomically(path, pageBytes(), durability);
 }
 
 QByteArray TemplateBuffer::pageBytes() const

@@ -30,7 +30,7 @@ public:
     // time far enough before that read that a later change cannot have kept it.
     bool load(const QString& path);
     // Writes every line with CR LF, all or nothing; false when it could not be written whole.
-    bool save(const QString& path) const;
+    bool save(const QString& path, platform::Durability durability) const;
     // The bytes save writes.
     QByteArray pageBytes() const;
 

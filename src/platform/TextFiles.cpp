@@ -109,7 +109,8 @@ TextFile textFileOf(const QByteArray& bytes)
     return result;
 }
 
-bool writeTextLines(const QString& path, const QStringList& lines, TextEncoding encoding)
+bool writeTextLines(const QString& path, const QStringList& lines, Durability durability,
+                    TextEncoding encoding)
 {
     QString text;
     for (const QString& line : lines) {
@@ -119,7 +120,7 @@ bool writeTextLines(const QString& path, const QStringList& lines, TextEncoding 
             text += line;
         text += QLatin1String("\r\n");
     }
-    return writeFileAtomically(path, encodeText(text, encoding));
+    return writeFileAtomically(path, encodeText(text, encoding), durability);
 }
 
 }  // namespace platform
