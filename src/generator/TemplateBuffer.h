@@ -58,6 +58,7 @@ public:
     void setEncoding(platform::TextEncoding encoding) { encoding_ = encoding; }
     // The template began with a byte-order mark; a page saved from it begins with one too.
     bool byteOrderMark() const { return byteOrderMark_; }
+    void setByteOrderMark(bool mark) { byteOrderMark_ = mark; }
 
     // How many loads read their file (for tests of the reuse).
     quint64 filesRead() const { return filesRead_; }
