@@ -52,7 +52,7 @@ QMenu* topMenu(QMenuBar* bar, const char* name, const char* caption)
 }
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : windows::TForm1(generator::kVersion2CommandCount, parent)
+TForm1::TForm1(QWidget* parent) : windows::TForm1(generator::kVersion2Engine, parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(texts::kApplicationTitle));

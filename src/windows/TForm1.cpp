@@ -43,9 +43,10 @@ QAction* topAction(QMenuBar* bar, const char* name, const char* caption)
 }
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm1(generator::kCommandCount, parent) {}
+TForm1::TForm1(QWidget* parent) : TForm1(generator::kVersion3Engine, parent) {}
 
-TForm1::TForm1(int commandCount, QWidget* parent) : QMainWindow(parent), Generator(commandCount)
+TForm1::TForm1(const generator::EngineEdition& edition, QWidget* parent)
+    : QMainWindow(parent), Generator(edition)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kApplicationTitle));

@@ -57,9 +57,9 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
-    // The version-2 window builds the same panels on a generator that knows `commandCount`
-    // commands (the command list shows as many).
-    TForm1(int commandCount, QWidget* parent);
+    // The version-2 window builds the same panels on its own engine (the command list shows
+    // its commands).
+    TForm1(const generator::EngineEdition& edition, QWidget* parent);
     ~TForm1() override;
 
     // The other windows of the program, known once all of them exist.

@@ -66,7 +66,7 @@ struct Run2Fixture {
     ScriptedMessageBoxes boxes;
     ScriptedShell shell;
     ScriptedGalleryHost2 host;
-    generator::GeneratorState state{generator::kVersion2CommandCount};
+    generator::GeneratorState state{generator::kVersion2Engine};
     generator::DirectoryLevels levels;
     edition2::GalleryRun2 run{state, levels, host, {boxes.responder(), clock.clock(), clock.ticks()}};
     QString pics;

@@ -27,7 +27,7 @@ void GalleryHost2::display(const RunEvent&) {}
 GalleryRun2::GalleryRun2(generator::GeneratorState& state, generator::DirectoryLevels& levels,
                          GalleryHost2& host, generator::RunServices services)
     : state_(state), levels_(levels), host_(host), services_(std::move(services)),
-      pageEngine_(pageBuffer_, generator::kVersion2CommandCount)
+      pageEngine_(pageBuffer_, generator::kVersion2Engine)
 {
     if (!services_.messageBox)
         throw std::invalid_argument("a gallery run needs a message box");
