@@ -127,6 +127,8 @@ void TForm1::adaptPanels()
     ToolButton1->setToolTip(QString::fromLatin1(texts::kDestinationHint));
     ToolButton2->setToolTip(QString::fromLatin1(texts::kCopyHint));
     Label42->setText(QStringLiteral("0"));
+    templateTexts = {texts::kNoneLayoutSelected, texts::kLayoutWithoutCommands,
+                     texts::kOtherTemplateDirectory};
 
     // What version 2 does not have.
     QWidget* const absent[] = {createthumbnails, Label53, Label57, sortinglistindicator,

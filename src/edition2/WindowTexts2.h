@@ -31,6 +31,15 @@ inline constexpr Relabel kRelabels[] = {
     {"Destination directory: (for the copy of the pictures)", "Destination directory:"},
 };
 
+inline const QString kNoneLayoutSelected = QStringLiteral("None layout selected");
+inline const QString kLayoutWithoutCommands = QStringLiteral(
+    "You're selected layout does not contain any commands !\rPlease select an other layout and "
+    "proceed !\rClick on the \"Show layout protocol button\" to control the analysis,\rand "
+    "select a new layout ! Thanks !");
+inline const QString kOtherTemplateDirectory = QStringLiteral(
+    "It's not allowed to select an other directory as\rthe source directory of your selected "
+    "template !");
+
 inline constexpr const char* kLevelHint = "Select the directory level";
 inline constexpr const char* kDestinationHint = "Select a destination directory for the pictures";
 inline constexpr const char* kCopyHint = "Copy all selected pictures to the destination directory";

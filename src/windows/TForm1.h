@@ -72,6 +72,18 @@ public:
     // How the program ends after a confirmed close (tests replace it).
     std::function<void()> EndProgram;
 
+    // The words of the template choice, which the two programs put differently.
+    struct TemplateTexts {
+        QString noneSelected = QStringLiteral("None template selected");
+        QString noCommands = QStringLiteral(
+            "You're selected template does not contain any commands !\rPlease select an other "
+            "template and proceed !\rClick on the \"Show template protocol menue\" to control "
+            "the analysis,\rand select a new template ! Thanks !");
+        QString otherDirectory = QStringLiteral(
+            "It's not allowed to select an other directory as\rthe source directory of your "
+            "selected layout !");
+    } templateTexts;
+
     // --- State shared with the rest of the program.
     // The template buffer and engine, the page counter and the flags of a running gallery.
     generator::GeneratorState Generator;

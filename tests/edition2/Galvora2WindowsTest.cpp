@@ -6,6 +6,7 @@
 #include "generator/RunMessages.h"
 #include "platform/ProgramDir.h"
 #include "support/FixedClock.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/ScriptedShell.h"
 #include "support/TempTree.h"
@@ -22,6 +23,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -177,6 +179,26 @@ TEST_F(Galvora2Windows, LockDisablesMenusAndTabsButLeavesTheToolBar)
     EXPECT_TRUE(form->Help1->menuAction()->isEnabled());
     EXPECT_TRUE(form->TabControl1->isEnabled());
     EXPECT_FALSE(form->Button15->isEnabled());  // no template chosen
+}
+
+TEST_F(Galvora2Windows, TemplateChoiceSpeaksOfLayoutsAndTheMenuItemLoadsNoSideFiles)
+{
+    testsupport::ScriptedFileDialogs dialogs;
+    const QString empty = tree.writeLines("prog/layouts/empty.html", {"$TPIC$ only"});
+    tree.writeLines("prog/layouts/empty.nef", {"style.css"});
+    dialogs.answer({""});
+    form->Button4Click();
+    EXPECT_EQ(form->Label6->text(), "None layout selected");
+    dialogs.answer({empty});
+    form->Selectpagetemplate1->trigger();
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.texts().first(),
+              "You're selected layout does not contain any commands !\rPlease select an other layout and "
+              "proceed !\rClick on the \"Show layout protocol button\" to control the analysis,\rand "
+              "select a new layout ! Thanks !");
+    EXPECT_EQ(boxes.captions().first(), "ERROR");
+    EXPECT_EQ(form->neededfiles->count(), 0);
+    EXPECT_FALSE(form->protocolmemo->toPlainText().contains("hidden"));
 }
 
 TEST(PictureListWindow, ListsSortedUntilAutosortIsCheckedAndUnchecked)
