@@ -37,15 +37,8 @@ QString MainWindowHost2::pictureDirectory()
 
 QStringList MainWindowHost2::BuildPictureList()
 {
-    QStringList ticked;
-    const QListWidget* list = windows_.Form1->ListView1;
-    for (int i = 0; i < list->count(); ++i) {
-        const QListWidgetItem* item = list->item(i);
-        if (item->checkState() == Qt::Checked)
-            ticked << item->text();
-    }
     Tfilelistwindow& window = *windows_.filelistwindow;
-    window.BuildPictureList(ticked);
+    window.BuildPictureList(windows::tickedCaptions(*windows_.Form1));
     return window.pictures();
 }
 

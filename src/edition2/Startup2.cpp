@@ -50,12 +50,7 @@ int runGalvora2(QApplication& app)
         TForm1* main = windows->Form1.get();
         platform::installWidgetMessageBoxes(main);
         platform::installWidgetFileDialogs(main);
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            main->move(screen->availableGeometry().center() - main->rect().center());
-        QApplication::setQuitOnLastWindowClosed(false);
-        main->show();
-        main->raise();
-        main->activateWindow();
+        windows::showMainWindow(main);
         code = app.exec();
     }
     platform::setMessageBoxResponder({});

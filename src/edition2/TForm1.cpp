@@ -7,6 +7,7 @@
 #include "generator/PageHelpers.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
+#include "windows/MainWindowLook.h"
 #include "windows/Tinfofenster.h"
 #include "windows/controls/TButtonTabs.h"
 #include "windows/controls/TLimitedEdit.h"
@@ -34,22 +35,8 @@ namespace {
 constexpr int kClientWidth = 701;
 constexpr int kClientHeight = 490;
 
-QAction* item(QMenu* menu, const char* name, const char* caption)
-{
-    if (!menu->actions().isEmpty())
-        menu->addSeparator();
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
-QMenu* topMenu(QMenuBar* bar, const char* name, const char* caption)
-{
-    QMenu* menu = bar->addMenu(QString::fromLatin1(caption));
-    menu->setObjectName(QLatin1String(name));
-    menu->menuAction()->setObjectName(QLatin1String(name));
-    return menu;
-}
+constexpr auto item = &windows::look::menuItem;
+using windows::look::topMenu;
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : windows::TForm1(generator::kVersion2Engine, parent)
@@ -93,7 +80,7 @@ void TForm1::buildMenu2()
     DeutscheVersionExternerBrowser1 =
         item(Help1, "DeutscheVersionExternerBrowser1", "Deutsche Version [Externer Browser]");
 
-    connect(Close1, &QAction::triggered, this, &TForm1::Close1Click);
+    connect(Close1, &QAction::triggered, this, &windows::TForm1::Close1Click);
     // "Select page template" runs the layout choice only (no side files).
     connect(Selectpagetemplate1, &QAction::triggered, this, &windows::TForm1::Button4Click);
     connect(Showlayoutinfo1, &QAction::triggered, this, &windows::TForm1::button11Click);
@@ -153,30 +140,6 @@ void TForm1::adaptPanels()
 
     disconnect(Button3, nullptr, this, nullptr);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    disconnect(Button5, nullptr, this, nullptr);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-}
-
-void TForm1::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TForm1::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
-}
-
-void TForm1::closeEvent(QCloseEvent* event)
-{
-    if (FormClose())
-        event->accept();
-    else
-        event->ignore();
 }
 
 void TForm1::FormShow()
@@ -248,18 +211,6 @@ bool TForm1::FormClose()
     if (EndProgram)
         EndProgram();
     return true;
-}
-
-void TForm1::Button5Click()
-{
-    ThumbnailLoading = false;
-    SaveAdditionalOptions();
-    close();
-}
-
-void TForm1::Close1Click()
-{
-    Button5Click();
 }
 
 void TForm1::Button3Click()

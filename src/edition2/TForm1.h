@@ -32,17 +32,15 @@ public:
     quint32 ClosingSplashMs = 5000;
 
     // --- Handlers that differ from version 3.
-    void FormShow();
-    void FormActivate();
-    bool FormClose();
-    void Button5Click();
-    void Close1Click();
+    void FormShow() override;
+    void FormActivate() override;
+    bool FormClose() override;
     void Button3Click();
     void LockMainWindow() override;
     void UnlockMainWindow() override;
     void ComputeDestinationPaths();
-    void LoadAdditionalOptions();
-    void SaveAdditionalOptions();
+    void LoadAdditionalOptions() override;
+    void SaveAdditionalOptions() override;
     void Englishversion1Click();
     void DeutscheVersion1Click();
     void Englishversionexternalbrowser1Click();
@@ -66,11 +64,6 @@ public:
     QAction* Englishversionexternalbrowser1;
     QAction* DeutscheVersion1;
     QAction* DeutscheVersionExternerBrowser1;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenu2();

@@ -473,23 +473,43 @@ void GalleryRun::finish(End end)
         break;
     }
     case End::Abort:
-        show(RunEvent::Kind::Unlocked);
-        show(RunEvent::Kind::RunEnded);
-        state_.ButtonReadsStop = false;
-        show(RunEvent::Kind::BusyHidden);
-        show(RunEvent::Kind::Unlocked);
-        show(RunEvent::Kind::HtmlFilesChanged);
-        break;
     case End::Common:
-        show(RunEvent::Kind::Unlocked);
-        show(RunEvent::Kind::BusyHidden);
-        show(RunEvent::Kind::RunEnded);
-        state_.ButtonReadsStop = false;
-        state_.CreationRunning = false;
-        resetCounter();
-        show(RunEvent::Kind::HtmlFilesChanged);
+        EndRun(end == End::Abort ? SharedRunEnd::Abort : SharedRunEnd::Common, state_,
+               host_.currentOptions().Main.Counterreset,
+               [this](const RunEvent& event) { host_.display(event); });
         break;
     }
+}
+
+void EndRun(SharedRunEnd end, GeneratorState& state, bool counterReset,
+            const std::function<void(const RunEvent&)>& display)
+{
+    const auto show = [&display](RunEvent::Kind kind) {
+        RunEvent event;
+        event.kind = kind;
+        display(event);
+    };
+    if (end == SharedRunEnd::Abort) {
+        show(RunEvent::Kind::Unlocked);
+        show(RunEvent::Kind::RunEnded);
+        state.ButtonReadsStop = false;
+        show(RunEvent::Kind::BusyHidden);
+        show(RunEvent::Kind::Unlocked);
+        show(RunEvent::Kind::HtmlFilesChanged);
+        return;
+    }
+    show(RunEvent::Kind::Unlocked);
+    show(RunEvent::Kind::BusyHidden);
+    show(RunEvent::Kind::RunEnded);
+    state.ButtonReadsStop = false;
+    state.CreationRunning = false;
+    if (counterReset)
+        state.StartNumber = 1;
+    RunEvent number;
+    number.kind = RunEvent::Kind::StartNumber;
+    number.number = state.StartNumber;
+    display(number);
+    show(RunEvent::Kind::HtmlFilesChanged);
 }
 
 }  // namespace generator

@@ -15,6 +15,8 @@
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
 
+#include <functional>
+
 namespace generator {
 
 // Modal results of the windows: OK, Close or Proceed, and Cancel.
@@ -115,6 +117,13 @@ private:
     PageNaming Naming;
     qint64 PagesWritten = 0;
 };
+
+// The two ends both programs' runs share, shown through `display`: the abort end (a Stop came:
+// the window unlocked, "Create" again) and the common end (after a failure: the same, the run
+// over, the counter reset when `counterReset`).
+enum class SharedRunEnd { Abort, Common };
+void EndRun(SharedRunEnd end, GeneratorState& state, bool counterReset,
+            const std::function<void(const RunEvent&)>& display);
 
 // The page-name controls as the page plan reads them.
 PageNaming pageNamingOf(const options::GalleryOptions& options);

@@ -109,12 +109,12 @@ public:
     QString OpenDialog1InitialDir;
     QSize ImageList1Size{40, 40};
 
-    // --- Lifecycle handlers.
+    // --- Lifecycle handlers (each program starts and ends in its own way).
     void FormCreate();
-    void FormShow();
-    void FormActivate();
+    virtual void FormShow();
+    virtual void FormActivate();
     // True when the window may close.
-    bool FormClose();
+    virtual bool FormClose();
     void Button5Click();
     void Close1Click();
     void Timer1Timer();
@@ -188,11 +188,11 @@ public:
     void ShowAppliedCommandText(QLatin1String key, options::TCommandOptions& commands);
 
     // --- Option files, as the first activation and closing use them.
-    void LoadAdditionalOptions();
+    virtual void LoadAdditionalOptions();
     void LoadThumbnailerOptions();
     void LoadHiddenCommandOptions();
     void LoadNavigationOptions();
-    void SaveAdditionalOptions();
+    virtual void SaveAdditionalOptions();
     void SaveHiddenCommandOptions();
     void SaveThumbnailerOptions();
     void SaveNavigationOptions();

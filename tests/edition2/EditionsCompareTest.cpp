@@ -17,6 +17,17 @@ struct Pages {
     QStringList boxes;
 };
 
+// What a run left: its pages (removed for the next run), the first line of its first page, its boxes.
+Pages collectPages(testsupport::Run2Fixture& f)
+{
+    Pages pages{f.writtenPages(), {}, f.boxes.texts()};
+    if (!pages.files.isEmpty())
+        pages.first = f.page(pages.files.first()).section("\r\n", 0, 0);
+    for (const QString& name : pages.files)
+        QFile::remove(f.pics + name);
+    return pages;
+}
+
 // Runs version 3 on the fixture's pictures, template and options.
 Pages runVersion3(testsupport::Run2Fixture& f, const options::GalleryOptions& options,
                   const std::function<int(QStringList&)>& listWindow = [](QStringList&) { return 1; })
@@ -33,12 +44,7 @@ Pages runVersion3(testsupport::Run2Fixture& f, const options::GalleryOptions& op
     state.engine.ScanTemplate(host.templatePath);
     f.boxes.clear();
     run.Button3Click();
-    Pages pages{f.writtenPages(), {}, f.boxes.texts()};
-    if (!pages.files.isEmpty())
-        pages.first = f.page(pages.files.first()).section("\r\n", 0, 0);
-    for (const QString& name : pages.files)
-        QFile::remove(f.pics + name);
-    return pages;
+    return collectPages(f);
 }
 
 Pages runVersion2(testsupport::Run2Fixture& f, const options::GalleryOptions& options,
@@ -48,12 +54,7 @@ Pages runVersion2(testsupport::Run2Fixture& f, const options::GalleryOptions& op
     f.host.pictureListWindow = listWindow;
     f.boxes.clear();
     f.run.Button3Click();
-    Pages pages{f.writtenPages(), {}, f.boxes.texts()};
-    if (!pages.files.isEmpty())
-        pages.first = f.page(pages.files.first()).section("\r\n", 0, 0);
-    for (const QString& name : pages.files)
-        QFile::remove(f.pics + name);
-    return pages;
+    return collectPages(f);
 }
 
 }  // namespace
@@ -101,8 +102,9 @@ TEST(EditionsCompare, PagesDifferWhereTheProgramsDiffer)
         const Pages two = runVersion2(f, v2);
         EXPECT_EQ(two.first, c.version2First) << c.name;
         EXPECT_EQ(two.files.size(), 3) << c.name;
-        if (!c.version3First.isEmpty())
+        if (!c.version3First.isEmpty()) {
             EXPECT_EQ(runVersion3(f, v3).first, c.version3First) << c.name;
+        }
     }
 }
 

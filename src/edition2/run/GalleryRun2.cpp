@@ -282,20 +282,11 @@ void GalleryRun2::finish(End end)
         show(RunEvent::Kind::HtmlFilesChanged);
         break;
     case End::Abort:
-        show(RunEvent::Kind::Unlocked);
-        show(RunEvent::Kind::RunEnded);
-        state_.ButtonReadsStop = false;
-        show(RunEvent::Kind::BusyHidden);
-        show(RunEvent::Kind::HtmlFilesChanged);
-        break;
     case End::Common:
-        show(RunEvent::Kind::Unlocked);
-        show(RunEvent::Kind::BusyHidden);
-        show(RunEvent::Kind::RunEnded);
-        state_.ButtonReadsStop = false;
-        state_.CreationRunning = false;
-        resetCounter();
-        show(RunEvent::Kind::HtmlFilesChanged);
+        generator::EndRun(end == End::Abort ? generator::SharedRunEnd::Abort
+                                            : generator::SharedRunEnd::Common,
+                          state_, host_.currentOptions().Main.Counterreset,
+                          [this](const RunEvent& event) { host_.display(event); });
         break;
     }
 }
