@@ -10,7 +10,8 @@
 
 namespace platform {
 
-AtomicWriter::AtomicWriter(const QString& path) : path_(path)
+AtomicWriter::AtomicWriter(const QString& path, Durability durability)
+    : path_(path), durability_(durability)
 {
     const QByteArray target = QFile::encodeName(path);
     // A few tries at a fresh name; O_EXCL never reuses a file somebody else made.
@@ -54,6 +55,8 @@ bool AtomicWriter::commit()
 {
     if (fd_ < 0)
         return false;
+    if (durability_ == Durability::Synced && !failed_ && ::fsync(fd_) != 0)
+        failed_ = true;
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
     if (failed_ || !closed
@@ -64,9 +67,9 @@ bool AtomicWriter::commit()
     return true;
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes)
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, Durability durability)
 {
-    AtomicWriter writer(path);
+    AtomicWriter writer(path, durability);
     return writer.write(bytes) && writer.commit();
 }
 
