@@ -38,6 +38,20 @@ MainWindowGalleryHost::MainWindowGalleryHost(const ProgramWindows& windows,
                                              const ProgramOptions& options)
     : windows_(windows), options_(options)
 {
+    windows_.filelistwindow->RefreshSortingListFiles = [this] { refreshSortingListFiles(); };
+}
+
+MainWindowGalleryHost::~MainWindowGalleryHost()
+{
+    windows_.filelistwindow->RefreshSortingListFiles = {};
+    windows_.filelistwindow->BuildPageList = {};
+}
+
+QStringList MainWindowGalleryHost::refreshSortingListFiles()
+{
+    const QStringList lists = filesOf(windows_.Form1->PictureDirectory, QStringLiteral("*.vulist"));
+    fillList(windows_.Form1->FileListBox3, lists);
+    return lists;
 }
 
 options::GalleryOptions MainWindowGalleryHost::currentOptions()
@@ -74,8 +88,8 @@ void MainWindowGalleryHost::SaveAdditionalOptions()
 
 QStringList MainWindowGalleryHost::FillSortingListChoices()
 {
-    const QStringList lists = filesOf(windows_.Form1->PictureDirectory, QStringLiteral("*.vulist"));
-    fillList(windows_.Form1->FileListBox3, lists);
+    const QStringList lists = refreshSortingListFiles();
+    windows_.filelistwindow->SetSortingListChoices(lists);
     return lists;
 }
 
@@ -120,14 +134,29 @@ generator::DestinationPaths MainWindowGalleryHost::UpdateDirectoryLevels()
 
 void MainWindowGalleryHost::ShowPagePlan(const generator::PagePlan& plan)
 {
+    windows_.filelistwindow->ShowPagePlan(plan);
     windows_.Form1->Label4->setText(QString::number(plan.PageCount));
 }
 
-int MainWindowGalleryHost::ShowSortingListWindow(QStringList&, int, const QString&)
+int MainWindowGalleryHost::ShowSortingListWindow(QStringList& pictures, int picturesPerPage,
+                                                 const QString& sortingListDir)
 {
-    // The sorting-list window cannot edit the list yet: the run goes on with the ticked
-    // pictures in their order, as "Proceed" would.
-    return generator::kModalOk;
+    Tfilelistwindow& window = *windows_.filelistwindow;
+    window.SetPictureList(pictures);
+    window.PicturesPerPage = picturesPerPage;
+    window.SortingListDir = sortingListDir;
+    window.Timer1->start();
+    // The plan follows the list whenever its number of entries changes.
+    const generator::GeneratorState& state = windows_.Form1->Generator;
+    window.BuildPageList = [this, &window, &state] {
+        ShowPagePlan(generator::BuildPageList(state.engine.counts(), window.Dateiliste->count(),
+                                              state.StartNumber,
+                                              generator::pageNamingOf(options_.current())));
+    };
+    const int result = window.exec();
+    window.BuildPageList = {};
+    pictures = window.PictureList();
+    return result == generator::kModalOk ? generator::kModalOk : generator::kModalCancel;
 }
 
 void MainWindowGalleryHost::SetCreateButtonCaption(const QString& caption)

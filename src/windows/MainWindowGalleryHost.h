@@ -11,7 +11,12 @@ class ProgramWindows;
 
 class MainWindowGalleryHost : public generator::GalleryHost {
 public:
+    // Connects the sorting-list window's list of sorting lists to the main window's; the
+    // destructor disconnects it.
     MainWindowGalleryHost(const ProgramWindows& windows, const ProgramOptions& options);
+    ~MainWindowGalleryHost() override;
+    MainWindowGalleryHost(const MainWindowGalleryHost&) = delete;
+    MainWindowGalleryHost& operator=(const MainWindowGalleryHost&) = delete;
 
     options::GalleryOptions currentOptions() override;
     QString templateFile() override;
@@ -41,6 +46,8 @@ public:
     void ShowInBrowser(const QString& page) override;
 
 private:
+    QStringList refreshSortingListFiles();
+
     const ProgramWindows& windows_;
     const ProgramOptions& options_;
 };

@@ -1,6 +1,7 @@
 // The Create button of the main window drives a whole gallery run through the windows: the
 // ticked thumbnails, the template, the option files beside the program, the labels and the lock.
 #include "ProgramFixture.h"
+#include "WhenShown.h"
 
 #include "generator/GalleryRun.h"
 #include "generator/ThumbnailerFiles.h"
@@ -9,6 +10,7 @@
 #include "windows/MainWindowGalleryHost.h"
 #include "windows/ProgramOptions.h"
 #include "windows/TCreationWindow.h"
+#include "windows/Tfilelistwindow.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -45,12 +47,17 @@ protected:
         form->PictureDirectory = pics;
         form->TemplateFile = tree.writeLines(QStringLiteral("layouts/t.html"), {"$PIC$ $COUNT$/$TOTAL$ $NEXT$"});
         form->Generator.engine.ScanTemplate(form->TemplateFile);
+        // The sorting-list window: "Proceed" unless a test says otherwise.
+        sorting = std::make_unique<WhenShown>(windows->filelistwindow.get(), [this] {
+            windows->filelistwindow->Button1->click();
+        });
     }
 
     void TearDown() override
     {
         if (form)
             form->setGalleryRun(nullptr);
+        sorting.reset();
         run.reset();
         host.reset();
         ProgramFixture::TearDown();
@@ -61,6 +68,7 @@ protected:
     std::unique_ptr<windows::ProgramOptions> options;
     std::unique_ptr<windows::MainWindowGalleryHost> host;
     std::unique_ptr<generator::GalleryRun> run;
+    std::unique_ptr<WhenShown> sorting;
     QString pics;
 };
 }  // namespace
