@@ -105,7 +105,7 @@ QToolButton* moveButton(QWidget* parent, const char* name, Qt::ArrowType arrow, 
     auto* b = named<QToolButton>(parent, name);
     b->setArrowType(arrow);
     b->setToolTip(hint);
-    b->setGeometry(292, top, 28, 28);
+    b->setGeometry(257, top, 28, 28);
     return b;
 }
 
@@ -167,12 +167,12 @@ void Tfilelistwindow::buildPictureColumn()
     const int listHeight = kRows * kRowHeight + 4;
     rectLabel10 = framedLabel(this, "rectLabel10", QString(), QRect(8, 26, 15, listHeight));
     rectLabel10->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    ListBox1 = rowList(this, "ListBox1", QRect(25, 26, 62, listHeight));
+    ListBox1 = rowList(this, "ListBox1", QRect(25, 26, 54, listHeight));
     ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1->setFocusPolicy(Qt::NoFocus);
     for (int r = 1; r <= kRows; ++r)
         ListBox1->addItem(QString::number(r));
-    Dateiliste = rowList(this, "Dateiliste", QRect(89, 26, 199, listHeight));
+    Dateiliste = rowList(this, "Dateiliste", QRect(81, 26, 172, listHeight));
     Dateiliste->setContextMenuPolicy(Qt::CustomContextMenu);
     deleteitem = new QMenu(this);
     deleteitem->setObjectName(QStringLiteral("deleteitem"));
@@ -188,39 +188,39 @@ void Tfilelistwindow::buildPictureColumn()
     BitBtn3->setText(QStringLiteral("last"));
     for (QToolButton* b : {BitBtn4, BitBtn3})
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    BitBtn4->setGeometry(292, 26, 28, 40);
-    BitBtn3->setGeometry(292, 130, 28, 40);
+    BitBtn4->setGeometry(257, 26, 28, 40);
+    BitBtn3->setGeometry(257, 130, 28, 40);
 
     auto* frame = named<QFrame>(this, "Panel1");
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame->setGeometry(326, 26, 109, 109);
+    frame->setGeometry(291, 26, 109, 109);
     Image1 = named<QLabel>(frame, "Image1");
     Image1->setGeometry(2, 2, 105, 105);
     Image1->setScaledContents(true);
 
     deleteitembutton = button(this, "deleteitembutton", QStringLiteral("Delete sel. item"),
-                              QRect(326, 142, 109, 25));
+                              QRect(291, 142, 109, 25));
     deleteitembutton->setEnabled(false);
-    Button4 = button(this, "Button4", QStringLiteral("Edit file list"), QRect(326, 172, 109, 25));
+    Button4 = button(this, "Button4", QStringLiteral("Edit file list"), QRect(291, 172, 109, 25));
     CheckBox1 = named<QCheckBox>(this, "CheckBox1", QStringLiteral("Autosort pictures"));
-    CheckBox1->setGeometry(326, 204, 120, 20);
-    Label2 = label(this, "Label2", QStringLiteral("0 pictures"), QRect(89, 26 + listHeight + 2, 199, 16));
+    CheckBox1->setGeometry(291, 204, 120, 20);
+    Label2 = label(this, "Label2", QStringLiteral("0 pictures"), QRect(81, 26 + listHeight + 2, 172, 16));
 }
 
 void Tfilelistwindow::buildListsAndInfo()
 {
-    Label3 = label(this, "Label3", QStringLiteral("Html creation list"), QRect(446, 8, 140, 16));
+    Label3 = label(this, "Label3", QStringLiteral("Html creation list"), QRect(408, 8, 130, 16));
     pagelist = named<QListWidget>(this, "pagelist");
-    pagelist->setGeometry(446, 26, 140, 130);
-    Label6 = label(this, "Label6", QStringLiteral("Found sorting lists"), QRect(446, 162, 140, 16));
+    pagelist->setGeometry(408, 26, 130, 130);
+    Label6 = label(this, "Label6", QStringLiteral("Found sorting lists"), QRect(408, 162, 130, 16));
     ListBox2 = named<QListWidget>(this, "ListBox2");
-    ListBox2->setGeometry(446, 180, 140, 106);
+    ListBox2->setGeometry(408, 180, 130, 106);
     ListBox2->setCursor(Qt::PointingHandCursor);
     ListBox2->setToolTip(QStringLiteral("Double click for selecting a sorting list file"));
 
-    Label4 = label(this, "Label4", QStringLiteral("Found 000 $TPIC$ in your template"), QRect(596, 8, 168, 16));
-    Label12 = label(this, "Label12", QStringLiteral("Found 000 $PIC$ in your template"), QRect(596, 24, 168, 16));
-    Label5 = label(this, "Label5", QStringLiteral("Now creating 000 pages"), QRect(596, 40, 168, 16));
+    Label4 = label(this, "Label4", QStringLiteral("Found 000 $TPIC$ in your template"), QRect(546, 8, 216, 16));
+    Label12 = label(this, "Label12", QStringLiteral("Found 000 $PIC$ in your template"), QRect(546, 24, 216, 16));
+    Label5 = label(this, "Label5", QStringLiteral("Now creating 000 pages"), QRect(546, 40, 216, 16));
     Memo1 = named<QPlainTextEdit>(this, "Memo1");
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -231,43 +231,46 @@ void Tfilelistwindow::buildListsAndInfo()
     QFont small = Memo1->font();
     small.setPointSize(7);
     Memo1->setFont(small);
-    Memo1->setGeometry(596, 60, 168, 100);
+    Memo1->setGeometry(546, 58, 216, 104);
 }
 
 void Tfilelistwindow::buildLamps()
 {
     rectLabel1 = framedLabel(this, "rectLabel1", QStringLiteral("Status hidden commands"),
-                             QRect(596, 166, 168, 18));
-    rectLabel2 = framedLabel(this, "rectLabel2", QStringLiteral("Found"), QRect(672, 186, 44, 16));
-    rectLabel3 = framedLabel(this, "rectLabel3", QStringLiteral("Use"), QRect(720, 186, 44, 16));
+                             QRect(546, 168, 216, 18));
+    rectLabel2 = framedLabel(this, "rectLabel2", QStringLiteral("Found"), QRect(670, 188, 44, 16));
+    rectLabel3 = framedLabel(this, "rectLabel3", QStringLiteral("Use"), QRect(718, 188, 44, 16));
     const char* rows[] = {"<!--comment-->", "<!--metaauthor-->", "<!--metakeywords-->", "<!--title-->",
                           "target for $tpic$"};
     for (int i = 0; i < 5; ++i) {
         auto* row = framedLabel(this, qPrintable(QStringLiteral("rowLabel%1").arg(i + 1)),
-                                QString::fromLatin1(rows[i]), QRect(596, 204 + i * 18, 74, 16));
+                                QString::fromLatin1(rows[i]), QRect(546, 206 + i * 18, 120, 16));
         row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        QFont f = row->font();
+        f.setPointSize(7);
+        row->setFont(f);
     }
-    MyLed1 = lamp(this, "MyLed1", 672, 204);
-    MyLed2 = lamp(this, "MyLed2", 672, 222);
-    MyLed3 = lamp(this, "MyLed3", 672, 240);
-    MyLed4 = lamp(this, "MyLed4", 672, 258);
-    MyLed6 = lamp(this, "MyLed6", 720, 204);
-    MyLed7 = lamp(this, "MyLed7", 720, 222);
-    MyLed8 = lamp(this, "MyLed8", 720, 240);
-    MyLed9 = lamp(this, "MyLed9", 720, 258);
-    MyLed10 = lamp(this, "MyLed10", 720, 276);
+    MyLed1 = lamp(this, "MyLed1", 670, 206);
+    MyLed2 = lamp(this, "MyLed2", 670, 224);
+    MyLed3 = lamp(this, "MyLed3", 670, 242);
+    MyLed4 = lamp(this, "MyLed4", 670, 260);
+    MyLed6 = lamp(this, "MyLed6", 718, 206);
+    MyLed7 = lamp(this, "MyLed7", 718, 224);
+    MyLed8 = lamp(this, "MyLed8", 718, 242);
+    MyLed9 = lamp(this, "MyLed9", 718, 260);
+    MyLed10 = lamp(this, "MyLed10", 718, 278);
 }
 
 void Tfilelistwindow::buildBottom()
 {
     Label7 = label(this, "Label7", QStringLiteral("A sorting list have to be saved in the picture directory !"),
-                   QRect(8, 318, 420, 18));
-    Button3 = button(this, "Button3", QStringLiteral("Save actual sorting order"), QRect(8, 340, 200, 27));
-    Label8 = label(this, "Label8", QStringLiteral("Last:"), QRect(218, 345, 30, 18));
-    lastsortinglist = button(this, "lastsortinglist", QString(), QRect(250, 340, 185, 27));
-    Button2 = button(this, "Button2", QStringLiteral("Cancel gallery creation"), QRect(8, 376, 200, 27));
+                   QRect(8, 318, 392, 18));
+    Button3 = button(this, "Button3", QStringLiteral("Save actual sorting order"), QRect(8, 340, 190, 27));
+    Label8 = label(this, "Label8", QStringLiteral("Last:"), QRect(206, 345, 30, 18));
+    lastsortinglist = button(this, "lastsortinglist", QString(), QRect(238, 340, 162, 27));
+    Button2 = button(this, "Button2", QStringLiteral("Cancel gallery creation"), QRect(8, 376, 190, 27));
     Button1 = button(this, "Button1", QStringLiteral("Proceed (start gallery creation)"),
-                     QRect(446, 318, 318, 85));
+                     QRect(408, 318, 354, 85));
     QFont big = Button1->font();
     big.setPointSize(12);
     big.setBold(true);
