@@ -2,7 +2,7 @@
 
 #include "generator/ExternalPrograms.h"
 #include "generator/GalleryRun.h"
-#include "generator/NeededFiles.h"
+#include "generator/SortingList.h"
 #include "windows/ProgramOptions.h"
 #include "windows/ProgramWindows.h"
 #include "windows/TCreationWindow.h"
@@ -38,20 +38,16 @@ MainWindowGalleryHost::MainWindowGalleryHost(const ProgramWindows& windows,
                                              const ProgramOptions& options)
     : windows_(windows), options_(options)
 {
-    windows_.filelistwindow->RefreshSortingListFiles = [this] { refreshSortingListFiles(); };
+    windows_.filelistwindow->RefreshSortingListFiles = [this] {
+        fillList(windows_.Form1->FileListBox3,
+                 generator::SortingListFiles(windows_.Form1->PictureDirectory));
+    };
 }
 
 MainWindowGalleryHost::~MainWindowGalleryHost()
 {
     windows_.filelistwindow->RefreshSortingListFiles = {};
     windows_.filelistwindow->BuildPageList = {};
-}
-
-QStringList MainWindowGalleryHost::refreshSortingListFiles()
-{
-    const QStringList lists = filesOf(windows_.Form1->PictureDirectory, QStringLiteral("*.vulist"));
-    fillList(windows_.Form1->FileListBox3, lists);
-    return lists;
 }
 
 options::GalleryOptions MainWindowGalleryHost::currentOptions()
@@ -81,23 +77,6 @@ QStringList MainWindowGalleryHost::tickedPictures()
     return ticked;
 }
 
-void MainWindowGalleryHost::SaveAdditionalOptions()
-{
-    windows_.Form1->SaveAdditionalOptions();
-}
-
-QStringList MainWindowGalleryHost::FillSortingListChoices()
-{
-    const QStringList lists = refreshSortingListFiles();
-    windows_.filelistwindow->SetSortingListChoices(lists);
-    return lists;
-}
-
-void MainWindowGalleryHost::ShowBusyPanels() { windows_.Form1->ShowBusyPanels(); }
-void MainWindowGalleryHost::HideBusyPanels() { windows_.Form1->HideBusyPanels(); }
-void MainWindowGalleryHost::LockMainWindow() { windows_.Form1->LockMainWindow(); }
-void MainWindowGalleryHost::UnlockMainWindow() { windows_.Form1->UnlockMainWindow(); }
-
 void MainWindowGalleryHost::ShowScanResult(const QStringList& protocol,
                                            const std::array<bool, 4>& hidden)
 {
@@ -115,21 +94,6 @@ void MainWindowGalleryHost::RefreshHtmlFileList()
 {
     fillList(windows_.Form1->FileListBox2,
              filesOf(windows_.Form1->PictureDirectory, QStringLiteral("*.html")));
-}
-
-QStringList MainWindowGalleryHost::ReloadNeededFiles()
-{
-    const QStringList names = generator::LoadNeededFiles(windows_.Form1->TemplateFile);
-    fillList(windows_.Form1->neededfiles, names);
-    return names;
-}
-
-generator::DestinationPaths MainWindowGalleryHost::UpdateDirectoryLevels()
-{
-    TForm1& form = *windows_.Form1;
-    form.Levels.UpdateDirectoryLevels(form.PictureDirectory,
-                                      options_.current().Thumbnailer.ThumbnailDirName);
-    return form.Levels.paths();
 }
 
 void MainWindowGalleryHost::ShowPagePlan(const generator::PagePlan& plan)
@@ -159,36 +123,6 @@ int MainWindowGalleryHost::ShowSortingListWindow(QStringList& pictures, int pict
     return result == generator::kModalOk ? generator::kModalOk : generator::kModalCancel;
 }
 
-void MainWindowGalleryHost::SetCreateButtonCaption(const QString& caption)
-{
-    windows_.Form1->Button3->setText(caption);
-}
-
-void MainWindowGalleryHost::SetPageProgress(qint64 pageBeingMade)
-{
-    windows_.Form1->Label5->setText(QString::number(pageBeingMade));
-}
-
-void MainWindowGalleryHost::SetRunStartTime(const QString& time)
-{
-    windows_.Form1->Panel6->setText(time);
-}
-
-void MainWindowGalleryHost::SetLastPageTime(const QString& time)
-{
-    windows_.Form1->Panel5->setText(time);
-}
-
-void MainWindowGalleryHost::ShowStartNumber(qint64 startNumber)
-{
-    windows_.Form1->ShowStartNumber(startNumber);
-}
-
-void MainWindowGalleryHost::UncheckCreateThumbnails()
-{
-    windows_.Form1->createthumbnails->setChecked(false);
-}
-
 void MainWindowGalleryHost::MakeThumbnails(const QString& pictureDir, const QStringList& pictures)
 {
     TCreationWindow* busy = windows_.CreationWindow.get();
@@ -203,14 +137,36 @@ void MainWindowGalleryHost::MakeThumbnails(const QString& pictureDir, const QStr
     generator::MakeThumbnails(pictureDir, pictures, hooks);
 }
 
-void MainWindowGalleryHost::CopyNeededFiles(const QStringList& neededFiles, const QString& pagesDir)
+void MainWindowGalleryHost::display(const generator::RunEvent& event)
 {
-    generator::CopyNeededFiles(neededFiles, windows_.Form1->TemplateFile, pagesDir);
-}
-
-void MainWindowGalleryHost::ShowInBrowser(const QString& page)
-{
-    generator::ShowInBrowser(page, options_.current().Additional.Browser);
+    using Kind = generator::RunEvent::Kind;
+    TForm1& form = *windows_.Form1;
+    switch (event.kind) {
+    case Kind::Preparing: form.SaveAdditionalOptions(); break;
+    case Kind::SortingLists:
+        fillList(form.FileListBox3, event.names);
+        windows_.filelistwindow->SetSortingListChoices(event.names);
+        break;
+    case Kind::BusyShown: form.ShowBusyPanels(); break;
+    case Kind::BusyHidden: form.HideBusyPanels(); break;
+    case Kind::Locked: form.LockMainWindow(); break;
+    case Kind::Unlocked: form.UnlockMainWindow(); break;
+    case Kind::ScanResult: ShowScanResult(event.names, event.hidden); break;
+    case Kind::NeededFiles: fillList(form.neededfiles, event.names); break;
+    case Kind::HtmlFilesChanged: RefreshHtmlFileList(); break;
+    case Kind::Plan: ShowPagePlan(event.plan); break;
+    case Kind::RunStarted:
+        form.Button3->setText(QStringLiteral("Stop"));
+        form.Panel6->setText(event.text);
+        break;
+    case Kind::ThumbnailsMade: form.createthumbnails->setChecked(false); break;
+    case Kind::PageStarted: form.Label5->setText(QString::number(event.number)); break;
+    case Kind::PageWritten: form.Panel5->setText(event.text); break;
+    case Kind::StartNumber: form.ShowStartNumber(event.number); break;
+    case Kind::NeededFilesCopied: break;
+    case Kind::BrowserOpened: break;
+    case Kind::RunEnded: form.Button3->setText(QStringLiteral("Create")); break;
+    }
 }
 
 }  // namespace windows

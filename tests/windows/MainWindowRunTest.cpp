@@ -4,7 +4,8 @@
 #include "WhenShown.h"
 
 #include "generator/GalleryRun.h"
-#include "generator/ThumbnailerFiles.h"
+#include "generator/NeededFiles.h"
+#include "options/ThumbnailerFiles.h"
 #include "support/ScriptedShell.h"
 #include "support/TestJpeg.h"
 #include "windows/MainWindowGalleryHost.h"
@@ -37,7 +38,9 @@ protected:
         form->setOptionFiles(options.get());
         form->CurrentOptions = [this] { return options->current(); };
         host = std::make_unique<windows::MainWindowGalleryHost>(*windows, *options);
-        run = std::make_unique<generator::GalleryRun>(form->Generator, *host);
+        run = std::make_unique<generator::GalleryRun>(
+            form->Generator, form->Levels, *host,
+            generator::RunServices{boxes.responder(), clock.clock(), clock.ticks()});
         form->setGalleryRun(run.get());
         form->FormActivate();
         boxes.clear();
@@ -176,7 +179,7 @@ TEST_F(MainWindowRun, StopWhileThumbnailsAreMadeEndsTheRunOnlyAfterTheThumbnaile
     startWithRun();
     form->createthumbnails->setChecked(true);
     clock.setTickStep(10);  // the looks at the marker wait 50 ms: let each wait take some turns
-    const QString marker = generator::ThumbnailerMarkerPath();
+    const QString marker = options::ThumbnailerMarkerPath();
     // The started thumbnailer: Stop is clicked while it works; it finishes (removes its marker)
     // many looks later.
     int looks = 0;
@@ -194,7 +197,7 @@ TEST_F(MainWindowRun, StopWhileThumbnailsAreMadeEndsTheRunOnlyAfterTheThumbnaile
         }
     });
     shell.onRequest([&](const platform::ShellRequest& request) -> std::optional<platform::ShellResult> {
-        if (request.file == generator::kThumbnailerProgram)
+        if (request.file == options::kThumbnailerProgram)
             thumbnailer.start();
         return std::nullopt;
     });
@@ -226,7 +229,12 @@ TEST_F(MainWindowRun, NeededFilesShowInTheOrderTheyAreCopied)
     startWithRun();
     for (const Case& c : cases) {
         tree.writeLines(QStringLiteral("layouts/t.nef"), c.nef);
-        const QStringList copied = host->ReloadNeededFiles();
+        // What the run loads before its checks, and shows in the list box.
+        generator::RunEvent loaded;
+        loaded.kind = generator::RunEvent::Kind::NeededFiles;
+        loaded.names = generator::LoadNeededFiles(form->TemplateFile);
+        host->display(loaded);
+        const QStringList copied = loaded.names;
         QStringList shown;
         for (int i = 0; i < form->neededfiles->count(); ++i)
             shown << form->neededfiles->item(i)->text();
@@ -245,7 +253,7 @@ TEST_F(MainWindowRun, StopDuringTheThumbnailerWaitIsRecordedButTheWaitGoesOnUnti
         // The user clicks Stop at once; the thumbnailer finishes a little later.
         QTimer::singleShot(0, &timers, [&] { form->Generator.CreationRunning = false; });
         QTimer::singleShot(300, &timers, [&] {
-            removedByThumbnailer = QFile::remove(generator::ThumbnailerMarkerPath());
+            removedByThumbnailer = QFile::remove(options::ThumbnailerMarkerPath());
         });
         return std::nullopt;
     });

@@ -35,7 +35,7 @@ QStringList completeLines()
 }
 
 // The values of every key as the file writes them, keyed by line.
-QStringList valuesOf(GalleryOptions& options, generator::DestinationPaths& paths)
+QStringList valuesOf(GalleryOptions& options, options::DestinationPaths& paths)
 {
     const options::OptionRecords records = options::allRecords(options, paths);
     QStringList values{QStringLiteral("[COMPLETECONFIG]")};
@@ -64,7 +64,7 @@ protected:
     QStringList defaults()
     {
         GalleryOptions fresh;
-        generator::DestinationPaths freshPaths = paths;
+        options::DestinationPaths freshPaths = paths;
         freshPaths.ThumbnailSubDir = QStringLiteral("thumbnails/");
         return valuesOf(fresh, freshPaths);
     }
@@ -83,7 +83,7 @@ protected:
 
     testsupport::TempTree tree;
     GalleryOptions gallery;
-    generator::DestinationPaths paths;
+    options::DestinationPaths paths;
 };
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include "thumbnailer/ExifOrientation.h"
+#include "picture/ExifOrientation.h"
 
 #include <cstdint>
 #include <cstring>
 
-namespace thumbnailer {
+namespace picture {
 namespace {
 // The TIFF block after "Exif\0\0", with bounds-checked reads in its byte order.
 class TiffReader {
@@ -74,4 +74,4 @@ int ExifOrientation(const unsigned char* data, size_t length)
     return 1;
 }
 
-}  // namespace thumbnailer
+}  // namespace picture

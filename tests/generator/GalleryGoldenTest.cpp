@@ -5,6 +5,7 @@
 #include "support/FixedClock.h"
 #include "support/ScriptedGalleryHost.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "support/ScriptedShell.h"
 #include "support/TempTree.h"
 #include "support/TestJpeg.h"
 
@@ -37,9 +38,11 @@ TEST_P(GalleryGoldenTest, GalleryMatchesTheCheckedPagesAndEveryReferenceResolves
     testsupport::TempTree tree;
     testsupport::FixedClock clock(QDateTime(QDate(2026, 12, 3), QTime(10, 20, 30)));
     testsupport::ScriptedMessageBoxes boxes;
+    testsupport::ScriptedShell shell;  // the browser the run opens
     testsupport::ScriptedGalleryHost host;
     GeneratorState state;
-    GalleryRun run(state, host);
+    DirectoryLevels levels;
+    GalleryRun run(state, levels, host, {boxes.responder(), clock.clock(), clock.ticks()});
 
     const QString pics = tree.mkdir("site/holiday");
     const QString pagesDir = golden.level == 1 ? pics : tree.path("site/");
@@ -53,7 +56,7 @@ TEST_P(GalleryGoldenTest, GalleryMatchesTheCheckedPagesAndEveryReferenceResolves
         host.ticked << name;
     }
     host.pictureDir = pics;
-    host.level = golden.level;
+    levels.setCheckedLevel(golden.level);
     if (*golden.firstPageName) {
         host.options.Main.usedifferentfirst = true;
         host.options.Additional.FirstPageFileName = QString::fromLatin1(golden.firstPageName);

@@ -4,6 +4,7 @@
 #include "support/FixedClock.h"
 #include "support/ScriptedGalleryHost.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "support/ScriptedShell.h"
 #include "support/TempTree.h"
 #include "support/TestJpeg.h"
 
@@ -19,9 +20,11 @@ public:
     testsupport::TempTree tree;
     testsupport::FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 20, 30))};
     testsupport::ScriptedMessageBoxes boxes;
+    testsupport::ScriptedShell shell;  // the browser
     testsupport::ScriptedGalleryHost host;
     GeneratorState state;
-    GalleryRun run{state, host};
+    DirectoryLevels levels;
+    GalleryRun run{state, levels, host, {boxes.responder(), clock.clock(), clock.ticks()}};
     QString pics;
 
     void SetUp() override
@@ -45,6 +48,13 @@ public:
     QStringList pageLines(const QString& name) const
     {
         return QString::fromUtf8(tree.read("gallery/pics/" + name)).split("\r\n");
+    }
+
+    // The run's message boxes, with those of earlier cases forgotten.
+    testsupport::ScriptedMessageBoxes& freshBoxes()
+    {
+        boxes.clear();
+        return boxes;
     }
 
     QStringList writtenPages() const
@@ -85,7 +95,7 @@ TEST_F(GalleryRunTest, ChecksBeforeTheLockStopWithTheirMessageInOrder)
          messages::badPageName("first page name", "..")},
     };
     for (const auto& c : cases) {
-        testsupport::ScriptedMessageBoxes local;
+        testsupport::ScriptedMessageBoxes& local = freshBoxes();
         host.steps.clear();
         host.options = {};
         selectTemplate({"$PIC$"});
@@ -173,7 +183,7 @@ TEST_F(GalleryRunTest, StopDuringAPageCompletesItAndWritesNoMore)
         host.browserPages.clear();
         state.StartNumber = 5;
         clickStopDuringPage(*this, 2);
-        testsupport::ScriptedMessageBoxes local;
+        testsupport::ScriptedMessageBoxes& local = freshBoxes();
         run.Button3Click();
         EXPECT_EQ(writtenPages(), (QStringList{"page0005.html", "page0006.html"}));
         EXPECT_EQ(pageLines("page0006.html").at(0).right(2), " 2");  // completed
@@ -204,7 +214,8 @@ TEST_F(GalleryRunTest, StopDuringTheLastPageTakesTheNormalEnd)
 {
     selectTemplate({"$PIC$"});
     host.options.Main.Counterreset = false;
-    host.neededFiles = {"style.css"};
+    tree.writeLines("layouts/t.nef", {"style.css"});
+    tree.write("layouts/style.css", "p {}");
     clickStopDuringPage(*this, 3);
     run.Button3Click();
     EXPECT_EQ(writtenPages().size(), 3);
@@ -268,7 +279,7 @@ TEST_F(GalleryRunTest, ChecksAfterTheRescanUnlockAgain)
         host.pictureDir = pics;
         c.setUp(*this);
         const QString expectedText = c.answer == IDCANCEL ? messages::confirmDestination(pics) : c.text;
-        testsupport::ScriptedMessageBoxes local;
+        testsupport::ScriptedMessageBoxes& local = freshBoxes();
         local.answer({c.answer});
         run.Button3Click();
         ASSERT_EQ(local.boxes().size(), 1) << c.name;
@@ -300,7 +311,7 @@ TEST_F(GalleryRunTest, EmptySelectionWithASortingListOpensTheSortingListWindow)
 {
     selectTemplate({"$PIC$"});
     host.ticked.clear();
-    host.sortingLists = {"holiday.vulist"};
+    tree.writeLines("gallery/pics/holiday.vulist", {"c.jpg"});
     QStringList shownWith{"not called"};
     host.sortingWindow = [&](QStringList& pictures) {
         shownWith = pictures;
@@ -378,7 +389,7 @@ TEST_F(GalleryRunTest, PagesThatWouldOverwriteTheTemplateOrEachOtherAreRefused)
         host.options = {};
         c.setUp(*this);
         const QStringList before = writtenPages();
-        testsupport::ScriptedMessageBoxes local;
+        testsupport::ScriptedMessageBoxes& local = freshBoxes();
         run.Button3Click();
         EXPECT_EQ(local.texts().last(), c.text(*this)) << c.name;
         EXPECT_EQ(writtenPages(), before) << c.name;

@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace generator {
+namespace options {
 
 struct DestinationPaths {
     QString PagesDir;          // ends with "/"
@@ -48,4 +48,4 @@ DestinationPaths ComputeDestinationPaths(const QString& pictureDir, int level,
 DestinationPaths ComputeDestinationPaths(const QString& pictureDir, int level,
                                          const QString& thumbnailDirName);
 
-}  // namespace generator
+}  // namespace options

@@ -86,7 +86,7 @@ TEST(OptionFileReading, AFirstLineOtherThanTheSectionChangesNothing)
     for (const auto& c : cases) {
         const QString path = tree.write("file", c.bytes);
         options::GalleryOptions gallery;
-        generator::DestinationPaths paths;
+        options::DestinationPaths paths;
         options::OptionRecords records = options::allRecords(gallery, paths);
         LoadResult result;
         switch (c.file) {

@@ -1,10 +1,11 @@
-#include "generator/DestinationPaths.h"
+#include "options/DestinationPaths.h"
 #include "generator/DirectoryLevels.h"
 
 #include <QList>
 #include <gtest/gtest.h>
 
 using namespace generator;
+using namespace options;
 
 TEST(DestinationPaths, DirectoryLevelNamesCountFromTheEndUpToTheRoot)
 {

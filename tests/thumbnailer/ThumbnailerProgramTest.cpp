@@ -1,6 +1,7 @@
 // Runs the real thumbnailer program on small real JPEG pictures, set up the way the main
 // program sets it up: options file, picture list and marker beside the program file.
-#include "generator/ThumbnailerFiles.h"
+#include "options/ThumbnailerFiles.h"
+#include "picture/JpegCodec.h"
 #include "support/TempTree.h"
 #include "support/TestJpeg.h"
 
@@ -8,14 +9,13 @@
 #include <QProcess>
 #include <cstdio>
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 #include <vector>
 
 using testsupport::TempTree;
 using testsupport::TestJpeg;
 
 namespace {
-// A thumbnail as the test sees it: libjpeg's own decode, independent of the program's code.
+// A thumbnail as the test sees it: decoded in-process by the picture library, as it is stored.
 struct Decoded {
     int width = 0, height = 0, components = 0;
     std::vector<unsigned char> samples;
@@ -25,26 +25,13 @@ struct Decoded {
 Decoded decode(const QByteArray& bytes)
 {
     Decoded out;
-    if (bytes.size() < 4 || static_cast<unsigned char>(bytes[0]) != 0xFF)
+    std::optional<picture::Image> image = picture::DecodeJpeg(bytes, 1, nullptr);
+    if (!image)
         return out;
-    jpeg_decompress_struct cinfo{};
-    jpeg_error_mgr jerr{};
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                 static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&cinfo, TRUE);
-    jpeg_start_decompress(&cinfo);
-    out.width = static_cast<int>(cinfo.output_width);
-    out.height = static_cast<int>(cinfo.output_height);
-    out.components = cinfo.output_components;
-    out.samples.resize(size_t(out.width) * out.height * out.components);
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = &out.samples[size_t(cinfo.output_scanline) * out.width * out.components];
-        jpeg_read_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
+    out.width = image->width;
+    out.height = image->height;
+    out.components = image->channels;
+    out.samples = std::move(image->pixels);
     return out;
 }
 
@@ -84,9 +71,9 @@ protected:
     void SetUp() override
     {
         dir_ = tree_.mkdir("thumbnailer");
-        program_ = dir_ + generator::kThumbnailerProgram;
+        program_ = dir_ + options::kThumbnailerProgram;
         ASSERT_TRUE(QFile::copy(QStringLiteral(GALVORA_BIN_DIR "/thumbnailer/")
-                                    + generator::kThumbnailerProgram, program_));
+                                    + options::kThumbnailerProgram, program_));
         pages_ = tree_.mkdir("pages");
     }
 
@@ -113,7 +100,7 @@ protected:
     // Puts the marker down and runs the program as the main program starts it; the exit code.
     int run()
     {
-        tree_.writeLines("thumbnailer/ZembaActive.txt", {generator::kThumbnailerMarkerLine});
+        tree_.writeLines("thumbnailer/ZembaActive.txt", {options::kThumbnailerMarkerLine});
         QProcess process;
         process.setWorkingDirectory(dir_);
         process.start(program_, {"?", "2", "3", "4", "5", "1"});

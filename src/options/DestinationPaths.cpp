@@ -1,9 +1,9 @@
-#include "generator/DestinationPaths.h"
+#include "options/DestinationPaths.h"
 
 #include <QDir>
 #include <QStringList>
 
-namespace generator {
+namespace options {
 
 QString DirectoryLevelName(const QString& path, int n)
 {
@@ -68,4 +68,4 @@ DestinationPaths ComputeDestinationPaths(const QString& pictureDir, int level,
                                    DirectoryLevelNames(NormalisedPictureDir(pictureDir)));
 }
 
-}  // namespace generator
+}  // namespace options

@@ -2,7 +2,7 @@
 // requests and their error boxes through a scripted shell, and the wait for the thumbnailer,
 // ended by a fake program and by the real one.
 #include "generator/ExternalPrograms.h"
-#include "generator/ThumbnailerFiles.h"
+#include "options/ThumbnailerFiles.h"
 #include "options/FixedOptionFiles.h"
 #include "options/ThumbnailerOptionsFile.h"
 #include "platform/Events.h"
@@ -42,7 +42,7 @@ protected:
     // that never returns.
     generator::ThumbnailerWaitHooks recordingHooks()
     {
-        QTimer::singleShot(10000, &timerOwner_, [] { QFile::remove(generator::ThumbnailerMarkerPath()); });
+        QTimer::singleShot(10000, &timerOwner_, [] { QFile::remove(options::ThumbnailerMarkerPath()); });
         generator::ThumbnailerWaitHooks hooks;
         hooks.showCreationWindow = [this](bool visible) { windowStates_ << visible; };
         return hooks;
@@ -254,7 +254,7 @@ TEST_F(ExternalPrograms, WaitGoesOnUntilTheThumbnailerRemovesTheMarker)
     shell.onRequest([&](const platform::ShellRequest&) -> std::optional<platform::ShellResult> {
         QTimer::singleShot(1400, [&] {
             visibleWhileWorking = windowStates_;
-            QFile::remove(generator::ThumbnailerMarkerPath());
+            QFile::remove(options::ThumbnailerMarkerPath());
         });
         return std::nullopt;  // started; the process id is unknown
     });
@@ -301,8 +301,8 @@ TEST_F(ExternalPrograms, AThumbnailerThatEndsAndLeavesItsMarkerEndsTheWait)
 
 TEST_F(ExternalPrograms, RealThumbnailerMakesTheListedThumbnailsAndTheWaitEnds)
 {
-    const QString program = tree_.path("thumbnailer/") + generator::kThumbnailerProgram;
-    ASSERT_TRUE(QFile::copy(QStringLiteral(GALVORA_BIN_DIR "/thumbnailer/") + generator::kThumbnailerProgram,
+    const QString program = tree_.path("thumbnailer/") + options::kThumbnailerProgram;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GALVORA_BIN_DIR "/thumbnailer/") + options::kThumbnailerProgram,
                             program));
     // Pictures one level below the pages directory; the options file as the program writes it.
     const QString pictures = tree_.mkdir("pages/2004");
@@ -310,7 +310,7 @@ TEST_F(ExternalPrograms, RealThumbnailerMakesTheListedThumbnailsAndTheWaitEnds)
     testsupport::TestJpeg::make(240, 320).save(pictures + "b.jpg");
     options::TThumbnailerOptions thumbnails;
     thumbnails.ThumbnailDirName = "small";
-    generator::DestinationPaths paths = generator::ComputeDestinationPaths(pictures, 2, "small");
+    options::DestinationPaths paths = options::ComputeDestinationPaths(pictures, 2, "small");
     ASSERT_EQ(options::saveThumbnailerOptionsFile(
                   options::FixedOptionFiles::pathOf(options::FixedFile::Thumbnailer), thumbnails, paths),
               options::WriteOutcome::Written);

@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         page.PictureDir = tree.mkdir(QStringLiteral("pics")) + QLatin1Char('/');
-        page.Paths = ComputeDestinationPaths(page.PictureDir, 1, QStringLiteral("thumbnails"));
+        page.Paths = options::ComputeDestinationPaths(page.PictureDir, 1, QStringLiteral("thumbnails"));
         page.FirstPageNumber = 1;
     }
 

@@ -21,7 +21,7 @@ QStringList thumbnailerLines()
 struct Loaded {
     LoadResult result;
     TThumbnailerOptions options;
-    generator::DestinationPaths paths;
+    options::DestinationPaths paths;
 };
 
 Loaded load(const testsupport::TempTree& tree, const QStringList& lines)
@@ -171,7 +171,7 @@ TEST(ThumbnailerOptionsFile, SavingSetsTheThumbnailPathOnlyWhenTheFileCouldBeCre
     testsupport::TempTree tree;
     TThumbnailerOptions options;
     options.ThumbnailDirName = QStringLiteral("small");
-    generator::DestinationPaths paths;
+    options::DestinationPaths paths;
     paths.ThumbnailSubDir = QStringLiteral("old/");
 
     // No "thumbnailer" directory: no file, no message, the path as it was.
@@ -190,8 +190,8 @@ TEST(ThumbnailerOptionsFile, SavingSetsTheThumbnailPathOnlyWhenTheFileCouldBeCre
 TEST(ThumbnailerOptionsFile, TellsTheThumbnailerWhereThePagesAndPicturesAre)
 {
     testsupport::TempTree tree;
-    generator::DestinationPaths paths =
-        generator::ComputeDestinationPaths(QStringLiteral("/data/Pics/Holiday/2004"), 3, QStringLiteral("thumbnails"));
+    options::DestinationPaths paths =
+        options::ComputeDestinationPaths(QStringLiteral("/data/Pics/Holiday/2004"), 3, QStringLiteral("thumbnails"));
     ASSERT_EQ(options::saveThumbnailerOptionsFile(tree.path("ztoptions.cfg"), TThumbnailerOptions(), paths),
               options::WriteOutcome::Written);
     EXPECT_TRUE(tree.read("ztoptions.cfg").startsWith(

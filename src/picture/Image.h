@@ -1,11 +1,11 @@
 #pragma once
-// A picture in memory as the thumbnailer works on it: rows of 8-bit samples, 3 per pixel (RGB)
+// A picture in memory: rows of 8-bit samples, 3 per pixel (RGB)
 // or 1 (grey), no padding between rows.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-namespace thumbnailer {
+namespace picture {
 
 struct Image {
     int width = 0;
@@ -24,4 +24,4 @@ struct Image {
     }
 };
 
-}  // namespace thumbnailer
+}  // namespace picture

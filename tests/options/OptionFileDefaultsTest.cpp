@@ -70,14 +70,14 @@ TEST(OptionFileDefaults, EachFileWrittenWithTheDefaultsIsExactlyItsBytes)
          kNavigationDefaults},
         {"ztoptions.cfg",
          [&](const QString& p) {
-             generator::DestinationPaths paths;
+             options::DestinationPaths paths;
              paths.ThumbnailBaseDir = QStringLiteral("/home/anna/pictures/");
              return options::saveThumbnailerOptionsFile(p, defaults.Thumbnailer, paths);
          },
          kThumbnailerDefaults},
         {"a.ccc",
          [&](const QString& p) {
-             generator::DestinationPaths paths;
+             options::DestinationPaths paths;
              paths.ThumbnailBaseDir = QStringLiteral("/home/anna/");
              paths.PictureSubDir = QStringLiteral("pictures");
              paths.ThumbnailSubDir = QStringLiteral("thumbnails/");

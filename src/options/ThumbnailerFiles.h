@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace generator {
+namespace options {
 
 inline const QString kThumbnailerDirName = QStringLiteral("thumbnailer");
 inline const QString kThumbnailerProgram = QStringLiteral("ZembaQpxThumbNailer");
@@ -25,4 +25,4 @@ inline QString ThumbnailerProgramPath() { return ThumbnailerDir() + kThumbnailer
 inline QString ThumbnailerFileListPath() { return ThumbnailerDir() + kThumbnailerFileList; }
 inline QString ThumbnailerMarkerPath() { return ThumbnailerDir() + kThumbnailerMarker; }
 
-}  // namespace generator
+}  // namespace options

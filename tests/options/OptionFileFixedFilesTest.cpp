@@ -52,7 +52,7 @@ protected:
     testsupport::TempTree tree;
     options::FixedOptionFiles files;
     options::GalleryOptions gallery;
-    generator::DestinationPaths paths;
+    options::DestinationPaths paths;
 };
 
 const QStringList kUserHidden = {"[HIDDENCOMMANDS]", "COMM=mine", "AUTH=me", "KEYW=k", "PAGT=t",
