@@ -1,10 +1,14 @@
 // The picture-choice dialog: moving candidates between its two lists, its counts and buttons,
 // and how it ends.
 #include "WhenShown.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "support/TempTree.h"
+#include "support/TestJpeg.h"
 #include "windows/NameSortedList.h"
 #include "windows/Tfilelistedit.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -154,4 +158,30 @@ TEST_F(PictureChoice, OkEndsWithOneEverythingElseWithTwo)
         WhenShown end(&fresh, [&] { c.end(fresh); });
         EXPECT_EQ(fresh.exec(), c.result) << c.name;
     }
+}
+
+TEST_F(PictureChoice, TheFocusedEntryIsPreviewedAMoveLeavesThePreview)
+{
+    testsupport::TempTree tree;
+    testsupport::ScriptedMessageBoxes boxes;
+    for (const char* name : {"a.jpg", "m.jpg"})
+        ASSERT_TRUE(testsupport::TestJpeg::make(64, 48).save(tree.path(QLatin1String(name))));
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(tree.path("b.jpg"), "PNG"));
+    dialog.PictureDirectory = [&] { return tree.path(); };
+    fill({"a.jpg", "b.jpg", "c.jpg", "m.jpg"});
+    EXPECT_TRUE(dialog.Image1->pixmap().isNull());
+    dialog.SrcList->setCurrentRow(0);
+    ASSERT_FALSE(dialog.Image1->pixmap().isNull());
+    const qint64 shown = dialog.Image1->pixmap().cacheKey();
+    dialog.SrcList->setCurrentRow(1);  // not a JPEG
+    dialog.SrcList->setCurrentRow(2);  // missing
+    EXPECT_EQ(dialog.Image1->pixmap().cacheKey(), shown);
+    // Moving b.jpg and c.jpg away selects m.jpg where they stood: the preview stays.
+    select(dialog.SrcList, {1, 2});
+    dialog.IncludeBtn->click();
+    ASSERT_EQ(dialog.SrcList->currentItem()->text(), QStringLiteral("m.jpg"));
+    EXPECT_EQ(dialog.Image1->pixmap().cacheKey(), shown);
+    dialog.SrcList->setCurrentRow(0);
+    EXPECT_NE(dialog.Image1->pixmap().cacheKey(), shown) << "a click previews again";
+    EXPECT_TRUE(boxes.boxes().isEmpty());
 }

@@ -3,6 +3,7 @@
 #include "ProgramFixture.h"
 #include "WhenShown.h"
 #include "support/ScriptedFileDialogs.h"
+#include "support/TestJpeg.h"
 #include "windows/MainWindowGalleryHost.h"
 #include "windows/ProgramOptions.h"
 #include "windows/NameSortedList.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -146,6 +148,22 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"FirstWithNothingSelected", kABCDE, -1, &Tfilelistwindow::BitBtn4, kABCDE, -1, false},
         MoveCase{"LastWithASingleEntry", {"A"}, 0, &Tfilelistwindow::BitBtn3, {"A"}, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SortingListWindow, TheClickedPictureIsPreviewedAndOneThatCannotBeLoadedIsIgnored)
+{
+    ASSERT_TRUE(testsupport::TestJpeg::make(300, 200).save(pics + QStringLiteral("/wide.jpg")));
+    // A PNG under a JPEG name: only the program's JPEG decoder may read previews.
+    ASSERT_TRUE(QImage(40, 40, QImage::Format_RGB32).save(pics + QStringLiteral("/fake.jpg"), "PNG"));
+    open({"wide.jpg", "fake.jpg", "missing.jpg", ""});
+    ASSERT_FALSE(w->Image1->pixmap().isNull()) << "showing the window previews the first entry";
+    EXPECT_EQ(w->Image1->pixmap().size(), QSize(105, 105));
+    const qint64 shown = w->Image1->pixmap().cacheKey();
+    for (int row : {1, 2, 3}) {
+        click(row);
+        EXPECT_EQ(w->Image1->pixmap().cacheKey(), shown) << "row " << row;
+    }
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
 
 TEST_F(SortingListWindow, AMoveStartedWhileAnotherWorksDoesNothing)
 {
