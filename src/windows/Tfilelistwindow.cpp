@@ -443,70 +443,71 @@ void Tfilelistwindow::DateilisteClick()
 
 // --- Moves. None changes the number of entries.
 
-void Tfilelistwindow::BitBtn1Click()
+void Tfilelistwindow::moveSelected(Move move)
 {
     if (MoveGuard)
-        return;
+        return;  // another move is still working
     MoveGuard = true;
     const int row = selectedIndex();
-    if (row > 0) {
-        const QString moved = Dateiliste->item(row)->text();
-        Dateiliste->item(row)->setText(Dateiliste->item(row - 1)->text());
-        Dateiliste->item(row - 1)->setText(moved);
-        selectRow(row - 1);
+    const int last = Dateiliste->count() - 1;
+    switch (move) {
+    case Move::Up:
+        if (row > 0)
+            swapWithRow(row, row - 1);
+        break;
+    case Move::Down:
+        if (row >= 0 && row < last)
+            swapWithRow(row, row + 1);
+        break;
+    case Move::First:
+        if (row > 0)
+            takeTo(row, 0);
+        break;
+    case Move::Last:
+        if (row >= 0 && row < last)
+            takeTo(row, last);
+        break;
     }
     MoveGuard = false;
+}
+
+void Tfilelistwindow::swapWithRow(int row, int other)
+{
+    const QString moved = Dateiliste->item(row)->text();
+    Dateiliste->item(row)->setText(Dateiliste->item(other)->text());
+    Dateiliste->item(other)->setText(moved);
+    selectRow(other);  // the moved entry stays selected
+}
+
+void Tfilelistwindow::takeTo(int row, int place)
+{
+    {
+        const QSignalBlocker quiet(Dateiliste);
+        Dateiliste->insertItem(place, Dateiliste->takeItem(row));
+    }
+    // The same row stays selected; it now holds the entry that stood next to the moved one.
+    selectRow(row);
+    DateilisteClick();
+}
+
+void Tfilelistwindow::BitBtn1Click()
+{
+    moveSelected(Move::Up);
 }
 
 void Tfilelistwindow::BitBtn2Click()
 {
-    if (MoveGuard)
-        return;
-    MoveGuard = true;
-    const int row = selectedIndex();
-    if (row >= 0 && row < Dateiliste->count() - 1) {
-        const QString moved = Dateiliste->item(row)->text();
-        Dateiliste->item(row)->setText(Dateiliste->item(row + 1)->text());
-        Dateiliste->item(row + 1)->setText(moved);
-        selectRow(row + 1);
-    }
-    MoveGuard = false;
+    moveSelected(Move::Down);
 }
 
 void Tfilelistwindow::BitBtn4Click()
 {
-    if (MoveGuard)
-        return;
-    MoveGuard = true;
-    const int row = selectedIndex();
-    if (row > 0) {
-        {
-            const QSignalBlocker quiet(Dateiliste);
-            Dateiliste->insertItem(0, Dateiliste->takeItem(row));
-        }
-        // The same row, which now holds the entry that stood just above the moved one.
-        selectRow(row);
-        DateilisteClick();
-    }
-    MoveGuard = false;
+    moveSelected(Move::First);
 }
 
 void Tfilelistwindow::BitBtn3Click()
 {
-    if (MoveGuard)
-        return;
-    MoveGuard = true;
-    const int row = selectedIndex();
-    if (row >= 0 && row < Dateiliste->count() - 1 && Dateiliste->count() > 1) {
-        {
-            const QSignalBlocker quiet(Dateiliste);
-            Dateiliste->addItem(Dateiliste->takeItem(row));
-        }
-        // The same row, which now holds the entry that stood just below the moved one.
-        selectRow(row);
-        DateilisteClick();
-    }
-    MoveGuard = false;
+    moveSelected(Move::Last);
 }
 
 // --- Deleting and sorting.
@@ -598,30 +599,19 @@ bool Tfilelistwindow::loadSortingList(const QString& name)
     return true;
 }
 
-void Tfilelistwindow::afterLoad()
-{
-    showCount();
-    SortingPreviewDir = withSlash(PictureDirectory ? PictureDirectory() : QString());
-    selectRow(0);
-    if (Dateiliste->count() > 0)
-        setDeleteControlsEnabled(false);
-    previewSelected();
-    MoveGuard = false;
-}
-
 void Tfilelistwindow::ListBox2DblClick()
 {
     const QListWidgetItem* chosen = ListBox2->currentItem();
     if (chosen && chosen->isSelected() && loadSortingList(chosen->text()))
         showLastSortingList(chosen->text());
-    afterLoad();
+    FormShow();  // a load ends as showing the window does
 }
 
 void Tfilelistwindow::lastsortinglistClick()
 {
     if (!LastSortingList.isEmpty())
         loadSortingList(LastSortingList);
-    afterLoad();
+    FormShow();  // a load ends as showing the window does
 }
 
 // --- Adding pictures.

@@ -149,6 +149,12 @@ private:
     void buildBottom();
     void connectHandlers();
 
+    enum class Move { Up, Down, First, Last };
+    // One move of the selected entry under MoveGuard.
+    void moveSelected(Move move);
+    void swapWithRow(int row, int other);
+    void takeTo(int row, int place);
+
     int selectedIndex() const;
     // Selects `row` (or nothing for -1) without the list's click handler.
     void selectRow(int row);
@@ -161,7 +167,6 @@ private:
     // Replaces the list by the sorting list `name` of SortingListDir; false (list kept, box
     // shown) when it cannot be read.
     bool loadSortingList(const QString& name);
-    void afterLoad();
     void showLastSortingList(const QString& name);
 };
 
