@@ -43,8 +43,7 @@ std::optional<SortingListContents> ReadSortingList(const QString& path)
 
 bool WriteSortingList(const QString& path, const QStringList& entries)
 {
-    return platform::writeTextLines(path, entries, platform::TextEncoding::Utf8,
-                                    platform::Durability::Synced);
+    return platform::writeTextLines(path, entries, platform::Durability::UserWork);
 }
 
 QString PadPageNumber(qint64 n)

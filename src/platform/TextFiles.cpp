@@ -99,8 +99,8 @@ std::optional<TextFile> readTextLines(const QString& path)
     return result;
 }
 
-bool writeTextLines(const QString& path, const QStringList& lines, TextEncoding encoding,
-                    Durability durability)
+bool writeTextLines(const QString& path, const QStringList& lines, Durability durability,
+                    TextEncoding encoding)
 {
     QString text;
     for (const QString& line : lines) {

@@ -32,8 +32,7 @@ std::optional<TextFile> readTextLines(const QString& path);
 
 // Writes every line followed by CR LF (the last one too), all or nothing (AtomicWrite.h). A line break inside a
 // line is written as CR LF as well. False when the file could not be written completely.
-bool writeTextLines(const QString& path, const QStringList& lines,
-                    TextEncoding encoding = TextEncoding::Utf8,
-                    Durability durability = Durability::Plain);
+bool writeTextLines(const QString& path, const QStringList& lines, Durability durability,
+                    TextEncoding encoding = TextEncoding::Utf8);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 // Sorting-list files and the page-label column of the sorting-list window.
 #include "generator/SortingList.h"
+#include "platform/AtomicWrite.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempTree.h"
 
@@ -10,7 +11,12 @@ using namespace generator;
 TEST(SortingListFile, WritesOneLinePerEntryEachEndedByCrLf)
 {
     testsupport::TempTree tree;
-    ASSERT_TRUE(WriteSortingList(tree.path("x.vulist"), {"b.jpg", "a.jpg"}));
+    QStringList synced;
+    const auto previous = platform::setSyncWatcher([&](const QString& target) { synced << target; });
+    const bool written = WriteSortingList(tree.path("x.vulist"), {"b.jpg", "a.jpg"});
+    platform::setSyncWatcher(previous);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(synced, QStringList{tree.path("x.vulist")}) << "a sorting list is the user's work";
     EXPECT_EQ(tree.read("x.vulist"), QByteArray("b.jpg\r\na.jpg\r\n"));
     ASSERT_TRUE(WriteSortingList(tree.path("empty.vulist"), {}));
     ASSERT_TRUE(tree.exists("empty.vulist"));
