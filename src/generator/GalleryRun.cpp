@@ -6,10 +6,10 @@
 #include "generator/PageReplacement.h"
 #include "generator/PageHelpers.h"
 #include "generator/RunMessages.h"
-#include "generator/SortingList.h"
 #include "picture/JpegCodec.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/FileLists.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 
@@ -272,7 +272,7 @@ void GalleryRun::prepareAndRun()
     state_.PictureList = host_.tickedPictures();
     RunEvent lists;
     lists.kind = RunEvent::Kind::SortingLists;
-    lists.names = SortingListFiles(host_.pictureDirectory());
+    lists.names = platform::listFiles(host_.pictureDirectory(), QStringLiteral("*.vulist"));
     show(lists);
     const QStringList sortingLists = lists.names;
     const QString templateFile = host_.templateFile();

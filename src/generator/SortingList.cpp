@@ -1,23 +1,12 @@
 #include "generator/SortingList.h"
 
 #include "generator/PagePlan.h"
-#include "platform/NameOrder.h"
 #include "platform/TextFiles.h"
 
-#include <QDir>
 
 #include <algorithm>
 
 namespace generator {
-
-QStringList SortingListFiles(const QString& directory)
-{
-    if (directory.isEmpty())
-        return {};
-    // Name filters without QDir::CaseSensitive match in any letter case.
-    return platform::SortedByName(
-        QDir(directory).entryList({QStringLiteral("*.vulist")}, QDir::Files, QDir::NoSort));
-}
 
 bool IsSafeSortingListEntry(const QString& entry)
 {

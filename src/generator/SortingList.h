@@ -9,10 +9,6 @@
 
 namespace generator {
 
-// The names of the sorting lists of `directory` (files ending in ".vulist" in any letter case),
-// in name order; none for "" or a directory that cannot be read.
-QStringList SortingListFiles(const QString& directory);
-
 // True for an entry a loaded list may keep: no "/", "\" or NUL, and neither "." nor "..".
 // An empty entry is kept (an empty line loads as an empty entry).
 bool IsSafeSortingListEntry(const QString& entry);

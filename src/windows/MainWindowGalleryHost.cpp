@@ -2,7 +2,7 @@
 
 #include "generator/ExternalPrograms.h"
 #include "generator/GalleryRun.h"
-#include "generator/SortingList.h"
+#include "platform/FileLists.h"
 #include "windows/ProgramOptions.h"
 #include "windows/ProgramWindows.h"
 #include "windows/TCreationWindow.h"
@@ -40,7 +40,7 @@ MainWindowGalleryHost::MainWindowGalleryHost(const ProgramWindows& windows,
 {
     windows_.filelistwindow->RefreshSortingListFiles = [this] {
         fillList(windows_.Form1->FileListBox3,
-                 generator::SortingListFiles(windows_.Form1->PictureDirectory));
+                 platform::listFiles(windows_.Form1->PictureDirectory, QStringLiteral("*.vulist")));
     };
 }
 

@@ -1,6 +1,8 @@
 #include "windows/NameSortedList.h"
 
-#include "platform/NameOrder.h"
+#include "platform/FileLists.h"
+
+#include <algorithm>
 
 namespace windows {
 
@@ -20,7 +22,7 @@ int insertByName(QListWidget* list, const QString& name)
     int end = list->count();
     while (row < end) {
         const int middle = row + (end - row) / 2;
-        if (platform::NameLess(name, list->item(middle)->text()))
+        if (platform::fileNameLess(name, list->item(middle)->text()))
             end = middle;
         else
             row = middle + 1;
@@ -31,7 +33,8 @@ int insertByName(QListWidget* list, const QString& name)
 
 void sortByName(QListWidget* list)
 {
-    const QStringList sorted = platform::SortedByName(itemTexts(list));
+    QStringList sorted = itemTexts(list);
+    std::stable_sort(sorted.begin(), sorted.end(), platform::fileNameLess);
     for (int i = 0; i < list->count(); ++i)
         list->item(i)->setText(sorted.at(i));
 }

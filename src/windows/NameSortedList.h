@@ -1,6 +1,6 @@
 #pragma once
-// List boxes kept in name order by insertion (platform/NameOrder.h), never by Qt's own sorting:
-// Qt's sorting is case-sensitive and re-sorts on every change, which would undo the user's moves
+// List boxes kept in the file-list order (platform/FileLists.h) by insertion, never by Qt's own
+// sorting: Qt's is case-sensitive and re-sorts on every change, which would undo the user's moves
 // in a list that is sorted only while a switch is on.
 #include <QListWidget>
 #include <QStringList>

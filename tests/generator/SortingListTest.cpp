@@ -74,18 +74,6 @@ TEST(SortingListFile, AMissingListCannotBeReadAndAFailedWriteKeepsTheOldList)
     EXPECT_FALSE(WriteSortingList(tree.path("no/such/dir/x.vulist"), {"a.jpg"}));
 }
 
-TEST(SortingListFile, TheListsOfADirectoryAreItsVulistFilesInAnyLetterCase)
-{
-    testsupport::TempTree tree;
-    for (const char* name : {"b.vulist", "A.VULIST", "c.txt", "x.vulist.bak", "Holiday.Vulist"})
-        tree.write(QStringLiteral("pics/") + QLatin1String(name), "");
-    tree.mkdir(QStringLiteral("pics/d.vulist"));
-    EXPECT_EQ(SortingListFiles(tree.path("pics")),
-              (QStringList{"A.VULIST", "b.vulist", "Holiday.Vulist"}));
-    EXPECT_TRUE(SortingListFiles(QString()).isEmpty());
-    EXPECT_TRUE(SortingListFiles(tree.path("missing")).isEmpty());
-}
-
 TEST(PageLabels, PageNumbersArePaddedToThreeDigitsNeverCut)
 {
     struct Case { qint64 n; const char* text; };
