@@ -28,7 +28,6 @@ public:
     void display(const generator::RunEvent& event) override;
 
 private:
-    void ShowScanResult(const QStringList& protocol, const std::array<bool, 4>& hidden);
     void RefreshHtmlFileList();
     void ShowPagePlan(const generator::PagePlan& plan);
 
