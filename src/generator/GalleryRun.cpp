@@ -10,10 +10,10 @@
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/AtomicWrite.h"
+#include "platform/FileLists.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <stdexcept>
@@ -22,13 +22,6 @@ namespace generator {
 namespace {
 using platform::MessageBox;
 
-// A picture name from a list must be a bare file name, so it never reaches another directory.
-// A backslash is an ordinary character of a file name here.
-bool isBareFileName(const QString& name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".")
-        && name != QLatin1String("..");
-}
 
 bool sameNameIgnoringAsciiCase(const QString& a, const QString& b)
 {
@@ -36,6 +29,12 @@ bool sameNameIgnoringAsciiCase(const QString& a, const QString& b)
 }
 
 }  // namespace
+
+bool isBareFileName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".")
+        && name != QLatin1String("..");
+}
 
 bool isSameFile(const QString& a, const QString& b)
 {
@@ -45,17 +44,6 @@ bool isSameFile(const QString& a, const QString& b)
         return first.canonicalFilePath() == second.canonicalFilePath();
     return first.absoluteFilePath() == second.absoluteFilePath();
 }
-
-namespace {
-
-QStringList filesOf(const QString& directory, const QString& pattern)
-{
-    if (directory.isEmpty())
-        return {};
-    return QDir(directory).entryList({pattern}, QDir::Files, QDir::Name);
-}
-
-}  // namespace
 
 bool isSingleDirectoryEntry(const QString& name)
 {
@@ -293,7 +281,7 @@ void GalleryRun::prepareAndRun()
     state_.PictureList = host_.tickedPictures();
     RunEvent lists;
     lists.kind = RunEvent::Kind::SortingLists;
-    lists.names = filesOf(host_.pictureDirectory(), QStringLiteral("*.vulist"));
+    lists.names = platform::listFiles(host_.pictureDirectory(), QStringLiteral("*.vulist"));
     show(lists);
     const QStringList sortingLists = lists.names;
     const QString templateFile = host_.templateFile();

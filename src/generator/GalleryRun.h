@@ -27,6 +27,10 @@ inline constexpr int kModalCancel = 2;
 // stay one entry of it: no "/" or "\", not "." or "..".
 bool isSingleDirectoryEntry(const QString& name);
 
+// A picture name from a list must be a bare file name, so it never reaches another directory.
+// A backslash is an ordinary character of a file name here.
+bool isBareFileName(const QString& name);
+
 // Whether the two paths name the same file (through links when both exist).
 bool isSameFile(const QString& a, const QString& b);
 

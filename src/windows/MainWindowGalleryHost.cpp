@@ -2,10 +2,12 @@
 
 #include "generator/ExternalPrograms.h"
 #include "generator/GalleryRun.h"
+#include "platform/FileLists.h"
 #include "windows/ProgramOptions.h"
 #include "windows/ProgramWindows.h"
 #include "windows/TCreationWindow.h"
 #include "windows/TForm1.h"
+#include "windows/Tfilelistwindow.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -35,6 +37,16 @@ MainWindowGalleryHost::MainWindowGalleryHost(const ProgramWindows& windows,
                                              const ProgramOptions& options)
     : windows_(windows), options_(options)
 {
+    windows_.filelistwindow->RefreshSortingListFiles = [this] {
+        fillList(windows_.Form1->FileListBox3,
+                 platform::listFiles(windows_.Form1->PictureDirectory, QStringLiteral("*.vulist")));
+    };
+}
+
+MainWindowGalleryHost::~MainWindowGalleryHost()
+{
+    windows_.filelistwindow->RefreshSortingListFiles = {};
+    windows_.filelistwindow->BuildPageList = {};
 }
 
 options::GalleryOptions MainWindowGalleryHost::currentOptions()
@@ -79,11 +91,31 @@ void refreshHtmlFileList(TForm1& form)
     fillList(form.FileListBox2, filesOf(form.PictureDirectory, QStringLiteral("*.html")));
 }
 
-int MainWindowGalleryHost::ShowSortingListWindow(QStringList&, int, const QString&)
+void MainWindowGalleryHost::ShowPagePlan(const generator::PagePlan& plan)
 {
-    // The sorting-list window cannot edit the list yet: the run goes on with the ticked
-    // pictures in their order, as "Proceed" would.
-    return generator::kModalOk;
+    windows_.filelistwindow->ShowPagePlan(plan);
+    windows_.Form1->Label4->setText(QString::number(plan.PageCount));
+}
+
+int MainWindowGalleryHost::ShowSortingListWindow(QStringList& pictures, int picturesPerPage,
+                                                 const QString& sortingListDir)
+{
+    Tfilelistwindow& window = *windows_.filelistwindow;
+    window.SetPictureList(pictures);
+    window.PicturesPerPage = picturesPerPage;
+    window.SortingListDir = sortingListDir;
+    window.Timer1->start();
+    // The plan follows the list whenever its number of entries changes.
+    const generator::GeneratorState& state = windows_.Form1->Generator;
+    window.BuildPageList = [this, &window, &state] {
+        ShowPagePlan(generator::BuildPageList(state.engine.counts(), window.Dateiliste->count(),
+                                              state.StartNumber,
+                                              generator::pageNamingOf(options_.current())));
+    };
+    const int result = window.exec();
+    window.BuildPageList = {};
+    pictures = window.PictureList();
+    return result == generator::kModalOk ? generator::kModalOk : generator::kModalCancel;
 }
 
 void MainWindowGalleryHost::MakeThumbnails(const QString& pictureDir, const QStringList& pictures)
@@ -102,6 +134,12 @@ void MainWindowGalleryHost::MakeThumbnails(const QString& pictureDir, const QStr
 
 void MainWindowGalleryHost::display(const generator::RunEvent& event)
 {
+    using Kind = generator::RunEvent::Kind;
+    switch (event.kind) {
+    case Kind::SortingLists: windows_.filelistwindow->SetSortingListChoices(event.names); break;
+    case Kind::Plan: ShowPagePlan(event.plan); return;
+    default: break;
+    }
     showRunEvent(*windows_.Form1, event);
 }
 

@@ -158,9 +158,7 @@ void GalleryRun2::prepareAndRun(const QStringList& pictures)
 
     // The run's inputs, once.
     Pictures = listed;
-    Pictures.removeIf([](const QString& name) {
-        return name.isEmpty() || !generator::isSingleDirectoryEntry(name);
-    });
+    Pictures.removeIf([](const QString& name) { return !generator::isBareFileName(name); });
     PictureDir = host_.pictureDirectory();
     if (!PictureDir.endsWith(QLatin1Char('/')))
         PictureDir += QLatin1Char('/');
