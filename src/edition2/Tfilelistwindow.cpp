@@ -2,6 +2,7 @@
 
 #include "edition2/WindowTexts2.h"
 #include "picture/JpegCodec.h"
+#include "windows/NameSortedList.h"
 #include "windows/PictureImage.h"
 
 #include <QCheckBox>
@@ -22,11 +23,6 @@ W* named(QWidget* parent, const char* name, const QString& text = QString())
             widget->setText(text);
     }
     return widget;
-}
-
-bool sortsBefore(const QString& a, const QString& b)
-{
-    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
 }
 }  // namespace
 
@@ -84,22 +80,16 @@ void Tfilelistwindow::BuildPictureList(const QStringList& pictures)
 {
     Dateiliste->clear();
     for (const QString& name : pictures) {
-        int row = Dateiliste->count();
-        if (sorted_) {
-            row = 0;
-            while (row < Dateiliste->count() && !sortsBefore(name, Dateiliste->item(row)->text()))
-                ++row;
-        }
-        Dateiliste->insertItem(row, name);
+        if (sorted_)
+            windows::insertByName(Dateiliste, name);
+        else
+            Dateiliste->addItem(name);
     }
 }
 
 QStringList Tfilelistwindow::pictures() const
 {
-    QStringList names;
-    for (int i = 0; i < Dateiliste->count(); ++i)
-        names << Dateiliste->item(i)->text();
-    return names;
+    return windows::itemTexts(Dateiliste);
 }
 
 void Tfilelistwindow::showEvent(QShowEvent* event)
@@ -127,34 +117,30 @@ void Tfilelistwindow::DateilisteClick()
         Image1->setPixmap(QPixmap::fromImage(windows::ToQImage(*image)));
 }
 
-void Tfilelistwindow::moveSelected(int to, bool selectionFollows)
+void Tfilelistwindow::moveSelected(windows::ListMove move)
 {
-    const int from = Dateiliste->currentRow();
-    if (MoveGuard || from < 0 || to < 0 || to >= Dateiliste->count() || to == from)
+    if (MoveGuard)
         return;
     MoveGuard = true;
     // Items go to fixed places, also while the list sorts its additions.
-    QListWidgetItem* item = Dateiliste->takeItem(from);
-    Dateiliste->insertItem(to, item);
-    Dateiliste->setCurrentRow(selectionFollows ? to : from);
-    DateilisteClick();
+    const int selected = windows::moveEntry(Dateiliste, Dateiliste->currentRow(), move);
+    if (selected >= 0) {
+        Dateiliste->setCurrentRow(selected);
+        DateilisteClick();
+    }
     MoveGuard = false;
 }
 
-void Tfilelistwindow::BitBtn1Click() { moveSelected(Dateiliste->currentRow() - 1, true); }
-void Tfilelistwindow::BitBtn2Click() { moveSelected(Dateiliste->currentRow() + 1, true); }
-void Tfilelistwindow::BitBtn4Click() { moveSelected(0, false); }
-void Tfilelistwindow::BitBtn3Click() { moveSelected(Dateiliste->count() - 1, false); }
+void Tfilelistwindow::BitBtn1Click() { moveSelected(windows::ListMove::Up); }
+void Tfilelistwindow::BitBtn2Click() { moveSelected(windows::ListMove::Down); }
+void Tfilelistwindow::BitBtn4Click() { moveSelected(windows::ListMove::First); }
+void Tfilelistwindow::BitBtn3Click() { moveSelected(windows::ListMove::Last); }
 
 void Tfilelistwindow::CheckBox1Click()
 {
     sorted_ = CheckBox1->isChecked();
-    if (sorted_) {
-        QStringList names = pictures();
-        std::stable_sort(names.begin(), names.end(), sortsBefore);
-        Dateiliste->clear();
-        Dateiliste->addItems(names);
-    }
+    if (sorted_)
+        windows::sortByName(Dateiliste);
 }
 
 void Tfilelistwindow::Button1Click()

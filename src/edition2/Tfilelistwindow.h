@@ -2,6 +2,7 @@
 // The version-2 picture-list window: the run shows it modally with the ticked pictures; the
 // user puts them in page order and proceeds (1) or cancels (2, also the close box). Created once
 // at start-up and kept hidden; a picture that cannot be previewed leaves the previous preview.
+#include "windows/NameSortedList.h"
 #include "windows/controls/TModalDialog.h"
 
 class QCheckBox;
@@ -50,7 +51,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void moveSelected(int to, bool selectionFollows);
+    void moveSelected(windows::ListMove move);
     bool sorted_ = true;
     bool MoveGuard = false;
 };
