@@ -12,7 +12,7 @@ namespace edition2 {
 
 ProgramWindows2::ProgramWindows2()
     : Form1(std::make_unique<TForm1>()),
-      infofenster(std::make_unique<windows::Tinfofenster>()),
+      infofenster(std::make_unique<windows::Tinfofenster>(nullptr, windows::Edition::Version2)),
       showfullpicture(std::make_unique<windows::Tshowfullpicture>()),
       destinationwin(std::make_unique<windows::Tdestinationwin>()),
       copywin(std::make_unique<windows::Tcopywin>()),

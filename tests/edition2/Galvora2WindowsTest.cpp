@@ -11,6 +11,7 @@
 #include "support/ScriptedShell.h"
 #include "support/TempTree.h"
 #include "support/TestJpeg.h"
+#include "windows/Tinfofenster.h"
 #include "windows/controls/TButtonTabs.h"
 #include "windows/controls/TWebBrowser.h"
 
@@ -83,6 +84,11 @@ TEST_F(Galvora2Windows, SixWindowsWithTheirCaptionsAndAFixedMainWindow)
     EXPECT_EQ(form->englisch->count(), 25);
     EXPECT_EQ(form->Label42->text(), "0");
     EXPECT_TRUE(form->Linkchecker->isChecked());
+    windows::Tinfofenster* card = program->windows.infofenster.get();
+    EXPECT_EQ(card->Label1->text(), "Galvora V2.12");
+    card->show();
+    EXPECT_FALSE(card->Timer1->isActive());  // the version-2 card does not blink
+    card->hide();
 }
 
 TEST_F(Galvora2Windows, MenusHoldVersion2sItemsOnly)
