@@ -8,10 +8,10 @@
 #include "windows/TCreationWindow.h"
 #include "windows/TForm1.h"
 #include "windows/Tfilelistwindow.h"
+#include "windows/controls/DirectoryLists.h"
 #include "windows/controls/TMyLed.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -20,11 +20,13 @@
 
 namespace windows {
 namespace {
-QStringList filesOf(const QString& directory, const QString& pattern)
+// Reads the list for `directory`, once: a new directory is read on the move.
+void reread(controls::TFileListBox* list, const QString& directory)
 {
-    if (directory.isEmpty())
-        return {};
-    return QDir(directory).entryList({pattern}, QDir::Files, QDir::Name);
+    const QString before = list->Directory();
+    list->setDirectory(directory);
+    if (list->Directory() == before)
+        list->Update();
 }
 
 void fillList(QListWidget* list, const QStringList& items)
@@ -74,9 +76,9 @@ void MainWindowGalleryHost::SaveAdditionalOptions()
 
 QStringList MainWindowGalleryHost::FillSortingListChoices()
 {
-    const QStringList lists = filesOf(windows_.Form1->PictureDirectory, QStringLiteral("*.vulist"));
-    fillList(windows_.Form1->FileListBox3, lists);
-    return lists;
+    controls::TFileListBox* lists = windows_.Form1->FileListBox3;
+    reread(lists, windows_.Form1->PictureDirectory);
+    return lists->Items();
 }
 
 void MainWindowGalleryHost::ShowBusyPanels() { windows_.Form1->ShowBusyPanels(); }
@@ -99,8 +101,8 @@ void MainWindowGalleryHost::ShowScanResult(const QStringList& protocol,
 
 void MainWindowGalleryHost::RefreshHtmlFileList()
 {
-    fillList(windows_.Form1->FileListBox2,
-             filesOf(windows_.Form1->PictureDirectory, QStringLiteral("*.html")));
+    controls::TFileListBox* pages = windows_.Form1->FileListBox2;
+    reread(pages, windows_.Form1->PictureDirectory);
 }
 
 QStringList MainWindowGalleryHost::ReloadNeededFiles()

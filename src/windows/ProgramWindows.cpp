@@ -35,6 +35,7 @@ ProgramWindows::ProgramWindows()
     Quickinfo = std::make_unique<TQuickinfo>();
     filelistedit = std::make_unique<Tfilelistedit>();
     Form2 = std::make_unique<TForm2>();
+    showfullpicture->setMainWindow(Form1.get());
     Form1->setWindows(this);
 }
 

@@ -1,6 +1,8 @@
 #include "windows/Startup.h"
 
 #include "platform/MessageBox.h"
+#include "platform/FileDialogs.h"
+#include "platform/widgets/WidgetFileDialogs.h"
 #include "platform/widgets/WidgetMessageBox.h"
 #include "generator/GalleryRun.h"
 #include "windows/MainWindowGalleryHost.h"
@@ -34,6 +36,7 @@ int runGalvora(QApplication& app, OptionFileAccess* optionFiles)
     generator::GalleryRun run(main->Generator, host);
     main->setGalleryRun(&run);
     platform::installWidgetMessageBoxes(main);
+    platform::installWidgetFileDialogs(main);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         main->move(screen->availableGeometry().center() - main->rect().center());
     // A window the user left open (the assistant) must not keep the program alive: the main
@@ -46,6 +49,7 @@ int runGalvora(QApplication& app, OptionFileAccess* optionFiles)
     main->setGalleryRun(nullptr);
     main->CurrentOptions = {};
     platform::setMessageBoxResponder({});  // no box may outlive the windows
+    platform::setFileDialogResponder({});
     return code;
 }
 

@@ -34,10 +34,11 @@ TEST_F(FirstActivation, LoadsTheFourOptionFilesInOrderOnce)
     start();
     form->FormActivate();
     form->FormActivate();
-    // The destination paths computed afterwards go to the thumbnailer's options file.
+    // The destination paths go to the thumbnailer's options file at the refresh of the
+    // directory levels and again at the computation after it.
     EXPECT_EQ(files.calls, (QStringList{"load galvoptions.cfg", "load ztoptions.cfg",
                                         "load hcoptions.cfg", "load navoptions.cfg",
-                                        "save ztoptions.cfg"}));
+                                        "save ztoptions.cfg", "save ztoptions.cfg"}));
     EXPECT_TRUE(form->FirstActivationDone);
 }
 

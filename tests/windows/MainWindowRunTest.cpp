@@ -9,6 +9,7 @@
 #include "windows/MainWindowGalleryHost.h"
 #include "windows/ProgramOptions.h"
 #include "windows/TCreationWindow.h"
+#include "windows/controls/DirectoryLists.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,0 +1,11 @@
+#include "windows/PictureLoading.h"
+
+namespace windows {
+
+std::optional<QImage> LoadFullPicture(const QString& path)
+{
+    Q_UNUSED(path);
+    return std::nullopt;
+}
+
+}  // namespace windows
