@@ -139,7 +139,9 @@ void TForm1::showthumbnailsClick()
     ImageList1Size = QSize(ThumbnailCellWidth, ThumbnailCellHeight);
     ListView1->clear();
     if (FileListBox1->count() > 0) {
-        const QString dir = GetPictureDir();
+        QString dir = FileListBox1->Directory();
+        if (!dir.endsWith(QLatin1Char('/')))
+            dir += QLatin1Char('/');
         const QSize cell(ThumbnailCellWidth, ThumbnailCellHeight);
         ThumbnailReader reader(dir, FileListBox1->Items(),
                                baseSizeDenominator(basesize->ItemIndex()), cell);
