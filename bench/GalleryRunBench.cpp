@@ -3,6 +3,7 @@
 #include "generator/GalleryRun.h"
 #include "support/ScriptedGalleryHost.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "support/ScriptedShell.h"
 #include "support/TempTree.h"
 #include "support/TestJpeg.h"
 
@@ -48,8 +49,10 @@ void GalleryRunPages(benchmark::State& state)
         jpeg.save(pics + QStringLiteral("picture%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
     const QString templatePath = tree.writeLines("layouts/bench.html", hundredLineTemplate());
 
+    // The same few lines that make a gallery without a screen in the tests.
     testsupport::ScriptedMessageBoxes boxes;
-    testsupport::ScriptedGalleryHost host;
+    testsupport::ScriptedShell shell;  // the browser the run opens
+    testsupport::PlainGalleryHost host;
     host.templatePath = templatePath;
     for (int i = 0; i < pictures; ++i)
         host.ticked << QStringLiteral("picture%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
@@ -58,8 +61,9 @@ void GalleryRunPages(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         generator::GeneratorState generator;
+        generator::DirectoryLevels levels;
         generator.engine.ScanTemplate(templatePath);
-        generator::GalleryRun run(generator, host);
+        generator::GalleryRun run(generator, levels, host, {boxes.responder(), {}, {}});
         state.ResumeTiming();
         run.Button3Click();
         state.PauseTiming();

@@ -6,7 +6,7 @@
 //   build/bench/galvora_bench --benchmark_filter=Thumb
 //
 // Arguments: picture width, height, number of pictures, cores (0 = every core we may use).
-#include "thumbnailer/JpegCodec.h"
+#include "picture/JpegCodec.h"
 #include "thumbnailer/ThumbnailerRun.h"
 
 #include <QFile>
@@ -36,7 +36,7 @@ int usableCores()
 // A photo-like picture: smooth colour fields with fine grain, so the decoder has real work.
 QByteArray photo(int width, int height, int seed)
 {
-    thumbnailer::Image image(width, height, 3);
+    picture::Image image(width, height, 3);
     std::uint32_t state = 2463534242u + seed * 7919u;
     for (int y = 0; y < height; ++y) {
         std::uint8_t* row = image.row(y);
@@ -50,7 +50,7 @@ QByteArray photo(int width, int height, int seed)
             row[x * 3 + 2] = static_cast<std::uint8_t>(std::clamp(((x ^ y) >> 4 & 0x7F) + seed % 64 + grain, 0, 255));
         }
     }
-    return *thumbnailer::EncodeJpeg(image, 90, nullptr);
+    return *picture::EncodeJpeg(image, 90, nullptr);
 }
 
 // The pictures of one size, made once per run of the benchmark program.

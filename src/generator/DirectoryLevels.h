@@ -4,7 +4,7 @@
 // paths computed from them. Owned by the main window for the life of the program; the level
 // radio buttons show its captions and call it. Nothing here fails; the hook that writes the
 // thumbnailer options file reports nothing back.
-#include "generator/DestinationPaths.h"
+#include "options/DestinationPaths.h"
 
 #include <functional>
 
@@ -14,7 +14,7 @@ class DirectoryLevels {
 public:
     // Called at the end of every computation with the new paths (the thumbnailer options
     // file is rewritten there). May be empty.
-    std::function<void(const DestinationPaths&)> SaveThumbnailerOptions;
+    std::function<void(const options::DestinationPaths&)> SaveThumbnailerOptions;
 
     // Captions and enabling for the picture directory; back to level 1 when it is another
     // directory than at the last refresh; then the paths.
@@ -22,7 +22,7 @@ public:
     // The same without the return to level 1 (the gallery run keeps the user's level).
     void UpdateDirectoryLevels(const QString& pictureDir, const QString& thumbnailDirName);
     // The paths from the checked level and the captions of the last refresh or update.
-    const DestinationPaths& ComputeDestinationPaths(const QString& pictureDir,
+    const options::DestinationPaths& ComputeDestinationPaths(const QString& pictureDir,
                                                     const QString& thumbnailDirName);
 
     // A level radio button was clicked (1..3); the handler then computes the paths.
@@ -31,17 +31,17 @@ public:
     // Caption and enabled state of level 1..3.
     const QString& caption(int level) const { return captions_.at(static_cast<size_t>(level - 1)); }
     bool isEnabled(int level) const { return enabled_.at(static_cast<size_t>(level - 1)); }
-    const DestinationPaths& paths() const { return paths_; }
+    const options::DestinationPaths& paths() const { return paths_; }
     const QString& lastLevelsDirectory() const { return lastLevelsDirectory_; }
 
 private:
     void setCaptions(const QString& dir);
 
-    LevelCaptions captions_;
+    options::LevelCaptions captions_;
     std::array<bool, 3> enabled_{};
     int checkedLevel_ = 1;
     QString lastLevelsDirectory_;
-    DestinationPaths paths_;
+    options::DestinationPaths paths_;
 };
 
 }  // namespace generator

@@ -1,6 +1,6 @@
 #include "generator/ExternalPrograms.h"
 
-#include "generator/ThumbnailerFiles.h"
+#include "options/ThumbnailerFiles.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
@@ -102,7 +102,7 @@ bool WriteThumbnailerFileList(const QString& pictureDir, const QStringList& pict
     for (const QString& name : pictureList)
         if (isBareFileName(name))
             lines << dir + name;
-    const QString path = ThumbnailerFileListPath();
+    const QString path = options::ThumbnailerFileListPath();
     if (platform::writeTextLines(path, lines))
         return true;
     showWriteError(path);
@@ -111,7 +111,7 @@ bool WriteThumbnailerFileList(const QString& pictureDir, const QStringList& pict
 
 bool WriteThumbnailerMarker()
 {
-    return platform::writeTextLines(ThumbnailerMarkerPath(), {kThumbnailerMarkerLine});
+    return platform::writeTextLines(options::ThumbnailerMarkerPath(), {options::kThumbnailerMarkerLine});
 }
 
 platform::ShellResult StartProgram(const QString& fileName, const QStringList& parameters,
@@ -129,15 +129,15 @@ platform::ShellResult StartProgram(const QString& fileName, const QStringList& p
 platform::ShellResult StartThumbnailer()
 {
     // Fixed arguments the thumbnailer ignores; each goes as it is, "?" included.
-    return StartProgram(kThumbnailerProgram,
+    return StartProgram(options::kThumbnailerProgram,
                         {QStringLiteral("?"), QStringLiteral("2"), QStringLiteral("3"),
                          QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("1")},
-                        ThumbnailerDir());
+                        options::ThumbnailerDir());
 }
 
 ThumbnailerEnd RunThumbnailer(const ThumbnailerWaitHooks& hooks)
 {
-    const QString marker = ThumbnailerMarkerPath();
+    const QString marker = options::ThumbnailerMarkerPath();
     if (!WriteThumbnailerMarker()) {
         showWriteError(marker);
         return ThumbnailerEnd::NotStarted;

@@ -1,9 +1,10 @@
 #pragma once
-// What a gallery run asks of the windows: the values their controls show, and the steps only a
-// window can take (locking, labels, the modal sorting-list window, starting other programs).
-// The main window implements it; tests implement it with a script. Every call happens on the
-// window thread, inside GalleryRun::Button3Click.
-#include "generator/DestinationPaths.h"
+// What a gallery run asks of the window side: the values the controls show (read at the moment
+// the run uses them), the steps only a window can take (the modal sorting-list window, the wait
+// for the thumbnailer with its busy window), and the display of what happens. The run does the
+// rest itself. The main window implements it; a test or another program implements the four
+// values and whatever else it needs. Every call happens on the window thread, inside
+// GalleryRun::Button3Click.
 #include "generator/PagePlan.h"
 #include "options/OptionGroups.h"
 
@@ -11,6 +12,36 @@
 #include <array>
 
 namespace generator {
+
+// One thing that happened in a run, for its display. Only the fields named at the kind are set.
+struct RunEvent {
+    enum class Kind {
+        Preparing,          // a click starts a run: the window writes its additional options
+        SortingLists,       // names: the sorting lists (".vulist") of the picture directory
+        BusyShown,
+        BusyHidden,
+        Locked,             // the main window is locked for the run
+        Unlocked,
+        ScanResult,         // names: the scan's protocol; hidden: the hidden-command lamps
+        NeededFiles,        // names: the template's needed files
+        HtmlFilesChanged,   // the pages in the picture directory may have changed
+        Plan,               // plan: the page plan (sorting-list labels, the page total)
+        RunStarted,         // the button reads "Stop"; text: the start time
+        ThumbnailsMade,     // the create-thumbnails switch goes off
+        PageStarted,        // number: the page being made, 1-based
+        PageWritten,        // text: the time the page was written
+        StartNumber,        // number: the start number
+        NeededFilesCopied,  // text: the pages directory they were copied to
+        BrowserOpened,      // text: the page shown in the browser
+        RunEnded,           // the button reads "Create" again
+    };
+    Kind kind = Kind::Preparing;
+    QStringList names;
+    std::array<bool, 4> hidden{};
+    PagePlan plan;
+    qint64 number = 0;
+    QString text;
+};
 
 class GalleryHost {
 public:
@@ -22,43 +53,18 @@ public:
     virtual QString pictureDirectory() = 0;   // the directory list's directory
     virtual QStringList tickedPictures() = 0; // captions of the ticked thumbnails, in list order
 
-    // Preparation.
-    virtual void SaveAdditionalOptions() = 0;
-    // Fills the sorting-list window's list of sorting lists from the picture directory's
-    // ".vulist" files and returns them.
-    virtual QStringList FillSortingListChoices() = 0;
-    virtual void ShowBusyPanels() = 0;
-    virtual void HideBusyPanels() = 0;
-    virtual void LockMainWindow() = 0;
-    virtual void UnlockMainWindow() = 0;
-    // Shows the protocol panel with the scan's protocol, and the hidden-command lamps.
-    virtual void ShowScanResult(const QStringList& protocol, const std::array<bool, 4>& hidden) = 0;
-    virtual void RefreshHtmlFileList() = 0;
-    // Reloads the needed-file list of the template into its list box and returns it.
-    virtual QStringList ReloadNeededFiles() = 0;
-    // Recomputes the destination paths at the level the user chose.
-    virtual DestinationPaths UpdateDirectoryLevels() = 0;
-
-    // The page plan's labels (sorting-list window and the page total of the main window).
-    virtual void ShowPagePlan(const PagePlan& plan) = 0;
     // Shows the sorting-list window modally on `pictures` (which the user may edit) and
-    // returns its modal result: 1 Proceed, 2 Cancel (also for the title-bar close box).
+    // returns its modal result: 1 Proceed, 2 Cancel (also for the title-bar close box). Without
+    // a window the run proceeds with the pictures as they are.
     virtual int ShowSortingListWindow(QStringList& pictures, int picturesPerPage,
-                                      const QString& sortingListDir) = 0;
+                                      const QString& sortingListDir);
 
-    // The run's display.
-    virtual void SetCreateButtonCaption(const QString& caption) = 0;
-    virtual void SetPageProgress(qint64 pageBeingMade) = 0;  // Label5, 1-based
-    virtual void SetRunStartTime(const QString& time) = 0;   // Panel6
-    virtual void SetLastPageTime(const QString& time) = 0;   // Panel5
-    virtual void ShowStartNumber(qint64 startNumber) = 0;
-    virtual void UncheckCreateThumbnails() = 0;
+    // Writes the thumbnailer's picture list and runs it; returns when it has finished. Without
+    // a window the wait shows no busy window.
+    virtual void MakeThumbnails(const QString& pictureDir, const QStringList& pictures);
 
-    // Other programs and files.
-    // Writes the thumbnailer's picture list and runs it; returns when it has finished.
-    virtual void MakeThumbnails(const QString& pictureDir, const QStringList& pictures) = 0;
-    virtual void CopyNeededFiles(const QStringList& neededFiles, const QString& pagesDir) = 0;
-    virtual void ShowInBrowser(const QString& page) = 0;
+    // The run's display; without one nothing is shown.
+    virtual void display(const RunEvent& event);
 };
 
 }  // namespace generator

@@ -1,16 +1,22 @@
 #include "generator/GalleryRun.h"
 
 #include "generator/CommandSearch.h"
+#include "generator/ExternalPrograms.h"
+#include "generator/NeededFiles.h"
 #include "generator/PageReplacement.h"
 #include "generator/PageHelpers.h"
-#include "generator/PictureHeader.h"
 #include "generator/RunMessages.h"
+#include "picture/JpegCodec.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/FileLists.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <stdexcept>
 
 namespace generator {
 namespace {
@@ -42,7 +48,44 @@ bool sameFile(const QString& a, const QString& b)
         return first.canonicalFilePath() == second.canonicalFilePath();
     return first.absoluteFilePath() == second.absoluteFilePath();
 }
+
+// Puts the run's message box, clock and tick source in place for one click and the previous
+// ones back afterwards (a Stop click inside a run nests).
+class ServicesInPlace {
+public:
+    explicit ServicesInPlace(const RunServices& services)
+        : box_(platform::setMessageBoxResponder(services.messageBox)),
+          clock_(platform::setClock(services.clock)),
+          ticks_(platform::setTickSource(services.ticks))
+    {
+    }
+    ~ServicesInPlace()
+    {
+        platform::setTickSource(std::move(ticks_));
+        platform::setClock(std::move(clock_));
+        platform::setMessageBoxResponder(std::move(box_));
+    }
+    ServicesInPlace(const ServicesInPlace&) = delete;
+    ServicesInPlace& operator=(const ServicesInPlace&) = delete;
+
+private:
+    platform::MessageBoxResponder box_;
+    platform::ClockSource clock_;
+    platform::TickSource ticks_;
+};
 }  // namespace
+
+int GalleryHost::ShowSortingListWindow(QStringList&, int, const QString&)
+{
+    return kModalOk;
+}
+
+void GalleryHost::MakeThumbnails(const QString& pictureDir, const QStringList& pictures)
+{
+    generator::MakeThumbnails(pictureDir, pictures);
+}
+
+void GalleryHost::display(const RunEvent&) {}
 
 PageNaming pageNamingOf(const options::GalleryOptions& options)
 {
@@ -59,12 +102,48 @@ QString currentTimeText()
     return platform::currentDateTime().time().toString(QStringLiteral("hh:mm:ss"));
 }
 
-GalleryRun::GalleryRun(GeneratorState& state, GalleryHost& host) : state_(state), host_(host) {}
+GalleryRun::GalleryRun(GeneratorState& state, DirectoryLevels& levels, GalleryHost& host,
+                       RunServices services)
+    : state_(state), levels_(levels), host_(host), services_(std::move(services))
+{
+    if (!services_.messageBox)
+        throw std::invalid_argument("a gallery run needs a message box");
+}
+
+void GalleryRun::show(RunEvent::Kind kind)
+{
+    RunEvent event;
+    event.kind = kind;
+    host_.display(event);
+}
+
+void GalleryRun::show(RunEvent event)
+{
+    host_.display(event);
+}
+
+void GalleryRun::showStartNumber()
+{
+    RunEvent event;
+    event.kind = RunEvent::Kind::StartNumber;
+    event.number = state_.StartNumber;
+    host_.display(event);
+}
+
+QStringList GalleryRun::loadNeededFiles(const QString& templateFile)
+{
+    RunEvent event;
+    event.kind = RunEvent::Kind::NeededFiles;
+    event.names = LoadNeededFiles(templateFile);
+    host_.display(event);
+    return event.names;
+}
 
 void GalleryRun::Button3Click()
 {
     if (!state_.CreationRunning && state_.ButtonReadsStop)
         return;  // an aborted run is still winding down
+    const ServicesInPlace inPlace(services_);
     if (state_.CreationRunning) {
         Abort();
         return;
@@ -80,13 +159,13 @@ void GalleryRun::Abort()
 {
     state_.CreationRunning = false;
     MessageBox(messages::kAbortedByUser, messages::kError, platform::MB_OK);
-    host_.RefreshHtmlFileList();
+    show(RunEvent::Kind::HtmlFilesChanged);
     platform::WaitWithMessages(1000);
-    host_.UnlockMainWindow();
-    host_.HideBusyPanels();
+    show(RunEvent::Kind::Unlocked);
+    show(RunEvent::Kind::BusyHidden);
     if (host_.currentOptions().Main.Counterreset)
         state_.StartNumber = 1;
-    host_.ShowStartNumber(state_.StartNumber);
+    showStartNumber();
 }
 
 bool GalleryRun::checksBeforeLock(const options::GalleryOptions& options, const QString& templateFile)
@@ -116,9 +195,9 @@ bool GalleryRun::checksBeforeLock(const options::GalleryOptions& options, const 
 
 bool GalleryRun::undoLock()
 {
-    host_.UnlockMainWindow();
-    host_.HideBusyPanels();
-    host_.RefreshHtmlFileList();
+    show(RunEvent::Kind::Unlocked);
+    show(RunEvent::Kind::BusyHidden);
+    show(RunEvent::Kind::HtmlFilesChanged);
     return false;
 }
 
@@ -138,9 +217,11 @@ bool GalleryRun::checksAfterRescan(qint32 commandsFound,
             return refuseAfterLock(messages::kNoSortingList);
         MessageBox(messages::kSortingListFound, messages::kInfoCaption, platform::MB_OK);
     }
-    NeededFiles = host_.ReloadNeededFiles();
-    Paths = host_.UpdateDirectoryLevels();
-    if (IsRootDirectory(Paths.PagesDir))
+    NeededFiles = loadNeededFiles(host_.templateFile());
+    levels_.UpdateDirectoryLevels(host_.pictureDirectory(),
+                                  host_.currentOptions().Thumbnailer.ThumbnailDirName);
+    Paths = levels_.paths();
+    if (options::IsRootDirectory(Paths.PagesDir))
         return refuseAfterLock(messages::rootDirectory(Paths.PagesDir));
     const auto options = host_.currentOptions();
     if ((state_.engine.count(TPIC) > 0 || options.Main.createthumbnails)
@@ -156,7 +237,10 @@ PagePlan GalleryRun::makeRunPlan(const PageNaming& naming)
     PagePlan plan = BuildPageList(state_.engine.counts(), state_.PictureList.size(),
                                   state_.StartNumber, naming);
     state_.PicturesPerPage = PicturesPerPageAfter(plan, state_.PicturesPerPage);
-    host_.ShowPagePlan(plan);
+    RunEvent shown;
+    shown.kind = RunEvent::Kind::Plan;
+    shown.plan = plan;
+    show(std::move(shown));
     state_.PageList = plan.PageList;
     state_.SortingListDir = PictureDir;
     PageCount = plan.PageCount;
@@ -184,16 +268,20 @@ bool GalleryRun::planIsSafe(const PagePlan& plan, const QString& templateFile, c
 void GalleryRun::prepareAndRun()
 {
     // Preparation, up to the lock.
-    host_.SaveAdditionalOptions();
+    show(RunEvent::Kind::Preparing);
     FirstPageNumber = state_.StartNumber;
     state_.PictureList = host_.tickedPictures();
-    const QStringList sortingLists = host_.FillSortingListChoices();
+    RunEvent lists;
+    lists.kind = RunEvent::Kind::SortingLists;
+    lists.names = platform::listFiles(host_.pictureDirectory(), QStringLiteral("*.vulist"));
+    show(lists);
+    const QStringList sortingLists = lists.names;
     const QString templateFile = host_.templateFile();
     if (!checksBeforeLock(host_.currentOptions(), templateFile))
         return;
 
-    host_.ShowBusyPanels();
-    host_.LockMainWindow();
+    show(RunEvent::Kind::BusyShown);
+    show(RunEvent::Kind::Locked);
     state_.PagesThisInterval = 0;
     LinkTexts = host_.currentOptions().Additional.Commands;
     PictureDir = host_.pictureDirectory();
@@ -201,7 +289,11 @@ void GalleryRun::prepareAndRun()
         PictureDir += QLatin1Char('/');
 
     const qint32 found = state_.engine.ScanTemplate(templateFile);
-    host_.ShowScanResult(state_.engine.protocol(), state_.engine.hiddenFound());
+    RunEvent scan;
+    scan.kind = RunEvent::Kind::ScanResult;
+    scan.names = state_.engine.protocol();
+    scan.hidden = state_.engine.hiddenFound();
+    show(std::move(scan));
     if (!checksAfterRescan(found, sortingLists))
         return;
 
@@ -215,12 +307,12 @@ void GalleryRun::prepareAndRun()
     const PagePlan plan = makeRunPlan(Naming);
     if (result != kModalOk) {
         MessageBox(messages::kAbortedByUSER, messages::kError, platform::MB_OK);
-        host_.HideBusyPanels();
-        host_.UnlockMainWindow();
-        host_.RefreshHtmlFileList();
+        show(RunEvent::Kind::BusyHidden);
+        show(RunEvent::Kind::Unlocked);
+        show(RunEvent::Kind::HtmlFilesChanged);
         if (host_.currentOptions().Main.Counterreset)
             state_.StartNumber = 1;
-        host_.ShowStartNumber(state_.StartNumber);
+        showStartNumber();
         return;
     }
     state_.FirstListedPicture = state_.PictureList.value(0);
@@ -233,13 +325,15 @@ void GalleryRun::prepareAndRun()
 
     // Run start.
     state_.CreationRunning = true;
-    host_.LockMainWindow();
-    host_.SetCreateButtonCaption(QStringLiteral("Stop"));
+    show(RunEvent::Kind::Locked);
     state_.ButtonReadsStop = true;
-    host_.SetRunStartTime(currentTimeText());
+    RunEvent started;
+    started.kind = RunEvent::Kind::RunStarted;
+    started.text = currentTimeText();
+    show(std::move(started));
     if (host_.currentOptions().Main.createthumbnails) {
         host_.MakeThumbnails(PictureDir, state_.PictureList);
-        host_.UncheckCreateThumbnails();
+        show(RunEvent::Kind::ThumbnailsMade);
     }
     strip_.reset();
     PreviousPageName.clear();
@@ -263,7 +357,10 @@ void GalleryRun::prepareAndRun()
 
 bool GalleryRun::makePage(qint64 p)
 {
-    host_.SetPageProgress(p + 1);
+    RunEvent started;
+    started.kind = RunEvent::Kind::PageStarted;
+    started.number = p + 1;
+    show(std::move(started));
 
     PageContext page;
     page.PageIndex = p;
@@ -283,7 +380,7 @@ bool GalleryRun::makePage(qint64 p)
     page.PictureName = state_.PictureList.value(p);
     const qint64 bytes = platform::exactFileSize(PictureDir + page.PictureName);
     page.PictureSizeKB = bytes < 0 ? 0 : bytes / 1024;
-    if (const auto size = ReadPictureDimensions(PictureDir + page.PictureName)) {
+    if (const auto size = picture::ReadPictureDimensions(PictureDir + page.PictureName)) {
         page.RawWidth = static_cast<quint16>(size->width);
         page.RawHeight = static_cast<quint16>(size->height);
         page.PictureWidth = page.RawWidth;
@@ -315,8 +412,11 @@ bool GalleryRun::makePage(qint64 p)
     PreviousPageName = fileName;
     if (state_.CreationRunning)
         state_.StartNumber = FirstPageNumber + p + 1;
-    host_.ShowStartNumber(state_.StartNumber);
-    host_.SetLastPageTime(currentTimeText());
+    showStartNumber();
+    RunEvent written;
+    written.kind = RunEvent::Kind::PageWritten;
+    written.text = currentTimeText();
+    show(std::move(written));
     ++state_.PagesThisInterval;
     pagePump_.now();
     return true;
@@ -327,7 +427,7 @@ void GalleryRun::finish(End end)
     const auto resetCounter = [this] {
         if (host_.currentOptions().Main.Counterreset)
             state_.StartNumber = 1;
-        host_.ShowStartNumber(state_.StartNumber);
+        showStartNumber();
     };
     switch (end) {
     case End::Normal: {
@@ -335,35 +435,45 @@ void GalleryRun::finish(End end)
         if (options.Main.filecopyallowed && !NeededFiles.isEmpty()) {
             const int answer = MessageBox(messages::copyNeededFiles(Paths.PagesDir),
                                           messages::kConfirmCaption, platform::MB_OKCANCEL);
-            if (answer == platform::IDOK)
-                host_.CopyNeededFiles(NeededFiles, Paths.PagesDir);
+            if (answer == platform::IDOK) {
+                CopyNeededFiles(NeededFiles, host_.templateFile(), Paths.PagesDir);
+                RunEvent copied;
+                copied.kind = RunEvent::Kind::NeededFilesCopied;
+                copied.text = Paths.PagesDir;
+                show(std::move(copied));
+            }
         }
-        host_.UnlockMainWindow();
-        host_.SetCreateButtonCaption(QStringLiteral("Create"));
+        show(RunEvent::Kind::Unlocked);
+        show(RunEvent::Kind::RunEnded);
         state_.ButtonReadsStop = false;
         state_.CreationRunning = false;
         resetCounter();
-        if (PagesWritten > 0 && !state_.PageList.isEmpty())
-            host_.ShowInBrowser(Paths.PagesDir + state_.PageList.front());
+        if (PagesWritten > 0 && !state_.PageList.isEmpty()) {
+            RunEvent opened;
+            opened.kind = RunEvent::Kind::BrowserOpened;
+            opened.text = Paths.PagesDir + state_.PageList.front();
+            ShowInBrowser(opened.text, host_.currentOptions().Additional.Browser);
+            show(std::move(opened));
+        }
         finish(End::Common);
         break;
     }
     case End::Abort:
-        host_.UnlockMainWindow();
-        host_.SetCreateButtonCaption(QStringLiteral("Create"));
+        show(RunEvent::Kind::Unlocked);
+        show(RunEvent::Kind::RunEnded);
         state_.ButtonReadsStop = false;
-        host_.HideBusyPanels();
-        host_.UnlockMainWindow();
-        host_.RefreshHtmlFileList();
+        show(RunEvent::Kind::BusyHidden);
+        show(RunEvent::Kind::Unlocked);
+        show(RunEvent::Kind::HtmlFilesChanged);
         break;
     case End::Common:
-        host_.UnlockMainWindow();
-        host_.HideBusyPanels();
-        host_.SetCreateButtonCaption(QStringLiteral("Create"));
+        show(RunEvent::Kind::Unlocked);
+        show(RunEvent::Kind::BusyHidden);
+        show(RunEvent::Kind::RunEnded);
         state_.ButtonReadsStop = false;
         state_.CreationRunning = false;
         resetCounter();
-        host_.RefreshHtmlFileList();
+        show(RunEvent::Kind::HtmlFilesChanged);
         break;
     }
 }

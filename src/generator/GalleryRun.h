@@ -2,14 +2,18 @@
 // The gallery run: what a click on the main window's Create/Stop button does. While the button
 // reads "Create" a click checks the inputs, rescans the template, hands the pictures to the
 // sorting-list window, has thumbnails made, and writes one page per step of the page loop; while
-// it reads "Stop" a click aborts. Owned by the main window together with the generator state;
-// it asks the window side for everything a window does (GalleryHost). Failures reach the user
-// as message boxes; no stop of a run leaves a half-written page behind.
+// it reads "Stop" a click aborts. Owned by the main window together with the generator state and
+// the directory levels; it asks the window side only for what a window does (GalleryHost).
+// Failures reach the user as message boxes; no stop of a run leaves a half-written page behind.
+#include "generator/DirectoryLevels.h"
 #include "generator/EventPump.h"
 #include "generator/GalleryHost.h"
 #include "generator/GeneratorState.h"
 #include "generator/PageContext.h"
 #include "generator/ThumbnailStrip.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "platform/MessageBox.h"
 
 namespace generator {
 
@@ -17,9 +21,22 @@ namespace generator {
 inline constexpr int kModalOk = 1;
 inline constexpr int kModalCancel = 2;
 
+// The message box, clock and tick source of a run. While a click is handled they are the ones
+// the platform uses, so everything the run calls (the needed-files copy, the browser start, the
+// page commands) answers to them too. The message box is required; an empty clock or tick
+// source means the system's own.
+struct RunServices {
+    platform::MessageBoxResponder messageBox;
+    platform::ClockSource clock;
+    platform::TickSource ticks;
+};
+
 class GalleryRun {
 public:
-    GalleryRun(GeneratorState& state, GalleryHost& host);
+    // Throws std::invalid_argument without a message box: a run must never answer its questions
+    // by itself.
+    GalleryRun(GeneratorState& state, DirectoryLevels& levels, GalleryHost& host,
+               RunServices services);
 
     // The button's click handler.
     void Button3Click();
@@ -41,9 +58,15 @@ private:
     bool planIsSafe(const PagePlan& plan, const QString& templateFile, const PageNaming& naming);
     bool makePage(qint64 p);
     void finish(End end);
+    void show(RunEvent::Kind kind);
+    void show(RunEvent event);
+    void showStartNumber();
+    QStringList loadNeededFiles(const QString& templateFile);
 
     GeneratorState& state_;
+    DirectoryLevels& levels_;
     GalleryHost& host_;
+    RunServices services_;
     EventPump pagePump_{EventPump::Input::Included};
     ThumbnailStrip strip_;
 
@@ -54,7 +77,7 @@ private:
     qint64 LastPictureIndex = -1;
     QString PreviousPageName;
     options::TCommandOptions LinkTexts;
-    DestinationPaths Paths;
+    options::DestinationPaths Paths;
     QStringList NeededFiles;
     PageNaming Naming;
     qint64 PagesWritten = 0;

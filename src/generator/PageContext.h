@@ -2,7 +2,7 @@
 // What one page of a gallery run knows when its commands get their values: the page's place in
 // the run, its picture and that picture's facts, the neighbours' names, the paths and the
 // option values as the windows show them now.
-#include "generator/DestinationPaths.h"
+#include "options/DestinationPaths.h"
 #include "generator/PagePlan.h"
 #include "options/OptionGroups.h"
 
@@ -18,7 +18,7 @@ struct PageContext {
     QStringList PictureList;
     QStringList PageList;
     QString PictureDir;            // the picture directory, ending with "/"
-    DestinationPaths Paths;
+    options::DestinationPaths Paths;
     PageNaming Naming;
     QString FirstListedPicture;    // first picture when the sorting-list window was left
 

@@ -1,5 +1,6 @@
 #include "generator/PageHelpers.h"
 
+#include "picture/Geometry.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 
@@ -206,16 +207,8 @@ VisiblePictureSize ComputeVisiblePictureSize(int pictureWidth, int pictureHeight
     // Without a width or height the ratio is 0, infinite or NaN: such a picture is not loaded.
     if (pictureWidth <= 0 || pictureHeight <= 0)
         return {kNotLoadedSize, kNotLoadedSize, kNotLoadedSize, kNotLoadedSize};
-    const double r = double(pictureWidth) / double(pictureHeight);
-    double w = boxWidth;
-    double h = w / r;
-    while (h > boxHeight) {
-        w -= 0.5;
-        h = w / r;
-    }
-    const auto width = static_cast<qint32>(std::nearbyint(w));
-    const auto height = static_cast<qint32>(std::nearbyint(h));
-    return {width, height, width, height};
+    const picture::Size fitted = picture::FitInside(pictureWidth, pictureHeight, boxWidth, boxHeight);
+    return {fitted.width, fitted.height, fitted.width, fitted.height};
 }
 
 }  // namespace generator

@@ -2,7 +2,7 @@
 
 #include "generator/CommandSearch.h"
 #include "generator/PageHelpers.h"
-#include "generator/PictureHeader.h"
+#include "picture/JpegCodec.h"
 
 namespace generator {
 
@@ -149,7 +149,7 @@ QSize ThumbnailStrip::thumbnailSize(const QString& path)
     const auto known = thumbnailSizes_.constFind(path);
     if (known != thumbnailSizes_.constEnd())
         return *known;
-    const auto read = ReadPictureDimensions(path);
+    const auto read = picture::ReadPictureDimensions(path);
     const QSize size = read ? QSize(read->width, read->height) : QSize(kNotLoadedSize, kNotLoadedSize);
     thumbnailSizes_.insert(path, size);
     return size;

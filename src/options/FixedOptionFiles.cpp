@@ -1,6 +1,6 @@
 #include "options/FixedOptionFiles.h"
 
-#include "generator/ThumbnailerFiles.h"
+#include "options/ThumbnailerFiles.h"
 
 #include "options/HiddenOptionsFile.h"
 #include "options/MainOptionsFile.h"
@@ -14,7 +14,7 @@ QString FixedOptionFiles::pathOf(FixedFile file)
 {
     switch (file) {
     case FixedFile::Main: return platform::programDir() + QStringLiteral("galvoptions.cfg");
-    case FixedFile::Thumbnailer: return generator::ThumbnailerDir() + generator::kThumbnailerOptionsFile;
+    case FixedFile::Thumbnailer: return options::ThumbnailerDir() + options::kThumbnailerOptionsFile;
     case FixedFile::Hidden: return platform::programDir() + QStringLiteral("hcoptions.cfg");
     case FixedFile::Navigation: return platform::programDir() + QStringLiteral("navoptions.cfg");
     }
@@ -33,7 +33,7 @@ LoadResult FixedOptionFiles::LoadAdditionalOptions(TAdditionalOptions& options, 
 }
 
 LoadResult FixedOptionFiles::LoadThumbnailerOptions(TThumbnailerOptions& options,
-                                                    generator::DestinationPaths& paths,
+                                                    options::DestinationPaths& paths,
                                                     const AppliedHook& applied)
 {
     return noteLoaded(FixedFile::Thumbnailer,
@@ -59,7 +59,7 @@ bool FixedOptionFiles::SaveAdditionalOptions(const TAdditionalOptions& options)
 }
 
 bool FixedOptionFiles::SaveThumbnailerOptions(const TThumbnailerOptions& options,
-                                              generator::DestinationPaths& paths)
+                                              options::DestinationPaths& paths)
 {
     return loaderRan(FixedFile::Thumbnailer)
         && saveThumbnailerOptionsFile(pathOf(FixedFile::Thumbnailer), options, paths)

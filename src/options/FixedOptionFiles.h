@@ -21,7 +21,7 @@ public:
     static QString pathOf(FixedFile file);  // below platform::programDir()
 
     LoadResult LoadAdditionalOptions(TAdditionalOptions& options, const AppliedHook& applied = {});
-    LoadResult LoadThumbnailerOptions(TThumbnailerOptions& options, generator::DestinationPaths& paths,
+    LoadResult LoadThumbnailerOptions(TThumbnailerOptions& options, options::DestinationPaths& paths,
                                       const AppliedHook& applied = {});
     LoadResult LoadHiddenCommandOptions(THiddenCommandOptions& options,
                                         const AppliedHook& applied = {});
@@ -29,7 +29,7 @@ public:
 
     // No message either way; false when nothing was written.
     bool SaveAdditionalOptions(const TAdditionalOptions& options);
-    bool SaveThumbnailerOptions(const TThumbnailerOptions& options, generator::DestinationPaths& paths);
+    bool SaveThumbnailerOptions(const TThumbnailerOptions& options, options::DestinationPaths& paths);
     bool SaveHiddenCommandOptions(const THiddenCommandOptions& options);
     bool SaveNavigationOptions(const TNavigationOptions& options);
 

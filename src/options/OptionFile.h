@@ -4,7 +4,7 @@
 // section line is compared with the n-th key only, and values are applied one by one as they are
 // read, so a number that cannot be converted stops the read with the earlier values applied.
 // Failures come back as a LoadResult or a WriteOutcome; nothing here throws.
-#include "generator/DestinationPaths.h"
+#include "options/DestinationPaths.h"
 #include "options/OptionGroups.h"
 
 #include <QLatin1String>
@@ -24,11 +24,11 @@ struct OptionRecords {
     THiddenCommandOptions* Hidden = nullptr;
     TNavigationOptions* Navigation = nullptr;
     TThumbnailerOptions* Thumbnailer = nullptr;
-    generator::DestinationPaths* Paths = nullptr;  // SDIR, PDIR, DDIR
+    options::DestinationPaths* Paths = nullptr;  // SDIR, PDIR, DDIR
 };
 
 // Every record of a gallery's options and paths, as a complete configuration needs them.
-inline OptionRecords allRecords(GalleryOptions& options, generator::DestinationPaths& paths)
+inline OptionRecords allRecords(GalleryOptions& options, options::DestinationPaths& paths)
 {
     return OptionRecords{&options.Additional.Commands, &options.Additional, &options.Hidden,
                          &options.Navigation, &options.Thumbnailer, &paths};

@@ -70,7 +70,7 @@ std::span<const KeyRule> thumbnailerOptionKeys()
 }
 
 LoadResult loadThumbnailerOptionsFile(const QString& path, TThumbnailerOptions& options,
-                                      generator::DestinationPaths& paths, const AppliedHook& applied)
+                                      options::DestinationPaths& paths, const AppliedHook& applied)
 {
     OptionRecords records{.Thumbnailer = &options, .Paths = &paths};
     return ignoringReadErrors(readOptionFile(path, QLatin1String(kThumbnailerOptionsSection),
@@ -78,9 +78,9 @@ LoadResult loadThumbnailerOptionsFile(const QString& path, TThumbnailerOptions& 
 }
 
 WriteOutcome saveThumbnailerOptionsFile(const QString& path, const TThumbnailerOptions& options,
-                                        generator::DestinationPaths& paths)
+                                        options::DestinationPaths& paths)
 {
-    generator::DestinationPaths written = paths;
+    options::DestinationPaths written = paths;
     written.ThumbnailSubDir = options.ThumbnailDirName + QLatin1Char('/');
     const OptionRecords records{.Thumbnailer = const_cast<TThumbnailerOptions*>(&options),
                                 .Paths = &written};

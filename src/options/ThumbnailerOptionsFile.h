@@ -23,12 +23,12 @@ QString StripTrailingBackslash(const QString& text);
 std::span<const KeyRule> thumbnailerOptionKeys();
 
 LoadResult loadThumbnailerOptionsFile(const QString& path, TThumbnailerOptions& options,
-                                      generator::DestinationPaths& paths,
+                                      options::DestinationPaths& paths,
                                       const AppliedHook& applied = {});
 
 // Writes DDIR as the directory name + "/" and, once the file could be created, keeps that in
 // `paths.ThumbnailSubDir`; a file that cannot be created leaves `paths` unchanged.
 WriteOutcome saveThumbnailerOptionsFile(const QString& path, const TThumbnailerOptions& options,
-                                        generator::DestinationPaths& paths);
+                                        options::DestinationPaths& paths);
 
 }  // namespace options

@@ -1,11 +1,13 @@
 #pragma once
 // The pixel work of a thumbnail after decoding: scaling with a smooth filter, turning the
 // picture upright by its Exif orientation, and centring it on the background.
-#include "thumbnailer/Image.h"
+#include "picture/Image.h"
 
 #include <cstdint>
 
 namespace thumbnailer {
+
+using picture::Image;
 
 // Scales to exactly width x height (both >= 1). Shrinking averages every source pixel under
 // an output pixel (a triangle filter as wide as the step); enlarging interpolates linearly.

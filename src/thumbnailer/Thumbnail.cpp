@@ -1,6 +1,6 @@
 #include "thumbnailer/Thumbnail.h"
 
-#include "thumbnailer/JpegCodec.h"
+#include "picture/JpegCodec.h"
 #include "thumbnailer/PictureOps.h"
 
 #include <cmath>
@@ -28,9 +28,9 @@ void backgroundSamples(quint32 colorRef, bool greyscale, std::uint8_t (&samples)
 std::optional<QByteArray> MakeThumbnail(const QByteArray& picture, const ThumbnailFormat& format,
                                         QString* error)
 {
-    const Size box{format.width, format.height};
+    const picture::Size box{format.width, format.height};
     try {
-        std::optional<DecodedJpeg> decoded = DecodeForBox(picture, box, format.greyscale, error);
+        std::optional<picture::DecodedJpeg> decoded = picture::DecodeForBox(picture, box, format.greyscale, error);
         if (!decoded)
             return std::nullopt;
         const Image scaled = Resize(decoded->picture, decoded->fitted.width, decoded->fitted.height);
@@ -38,7 +38,7 @@ std::optional<QByteArray> MakeThumbnail(const QByteArray& picture, const Thumbna
         const Image upright = Orient(scaled, decoded->orientation);
         std::uint8_t background[3] = {0, 0, 0};
         backgroundSamples(format.background, format.greyscale, background);
-        return EncodeJpeg(Compose(upright, box.width, box.height, background), format.quality, error);
+        return picture::EncodeJpeg(Compose(upright, box.width, box.height, background), format.quality, error);
     } catch (const std::bad_alloc&) {
         if (error)
             *error = QStringLiteral("out of memory");

@@ -1,6 +1,6 @@
 #include "thumbnailer/ThumbnailerRun.h"
 
-#include "generator/ThumbnailerFiles.h"
+#include "options/ThumbnailerFiles.h"
 #include "thumbnailer/ThumbnailerSettings.h"
 
 #include <QDir>
@@ -63,7 +63,7 @@ private:
 
 void report(const QString& line)
 {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(generator::kThumbnailerProgram), qPrintable(line));
+    std::fprintf(stderr, "%s: %s\n", qPrintable(options::kThumbnailerProgram), qPrintable(line));
 }
 }  // namespace
 
@@ -113,11 +113,11 @@ int RunThumbnailerProgram(const QString& ownDir)
     QString dir = ownDir;
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
-    const MarkerRemoval marker(dir + generator::kThumbnailerMarker);
+    const MarkerRemoval marker(dir + options::kThumbnailerMarker);
     try {
         QString error;
         const std::optional<ThumbnailerSettings> settings =
-            ReadThumbnailerOptions(dir + generator::kThumbnailerOptionsFile, &error);
+            ReadThumbnailerOptions(dir + options::kThumbnailerOptionsFile, &error);
         if (!settings) {
             report(error);
             return 2;
@@ -127,9 +127,9 @@ int RunThumbnailerProgram(const QString& ownDir)
             report(error);
             return 2;
         }
-        const std::optional<QStringList> pictures = ReadPictureList(dir + generator::kThumbnailerFileList);
+        const std::optional<QStringList> pictures = ReadPictureList(dir + options::kThumbnailerFileList);
         if (!pictures) {
-            report(QStringLiteral("cannot read ") + dir + generator::kThumbnailerFileList);
+            report(QStringLiteral("cannot read ") + dir + options::kThumbnailerFileList);
             return 2;
         }
         const RunSummary summary = MakeThumbnails(*pictures, target, settings->format);

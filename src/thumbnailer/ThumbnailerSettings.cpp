@@ -41,7 +41,7 @@ std::span<const KeyRule> thumbnailerSideKeys()
 std::optional<ThumbnailerSettings> ReadThumbnailerOptions(const QString& path, QString* error)
 {
     options::TThumbnailerOptions values;
-    generator::DestinationPaths paths;
+    options::DestinationPaths paths;
     paths.ThumbnailSubDir = ThumbnailerSettings().subDir;
     OptionRecords records{.Thumbnailer = &values, .Paths = &paths};
     const options::LoadResult read = options::readOptionFile(

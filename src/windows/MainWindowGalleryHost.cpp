@@ -2,7 +2,6 @@
 
 #include "generator/ExternalPrograms.h"
 #include "generator/GalleryRun.h"
-#include "generator/NeededFiles.h"
 #include "windows/ProgramOptions.h"
 #include "windows/ProgramWindows.h"
 #include "windows/TCreationWindow.h"
@@ -20,7 +19,8 @@
 
 namespace windows {
 namespace {
-// Reads the list for `directory`, once: a new directory is read on the move.
+// Reads the list for `directory`, once: a new directory is read on the move. Its change
+// report updates what depends on it (the delete button, the sorting-list indicator).
 void reread(controls::TFileListBox* list, const QString& directory)
 {
     const QString before = list->Directory();
@@ -69,23 +69,6 @@ QStringList MainWindowGalleryHost::tickedPictures()
     return ticked;
 }
 
-void MainWindowGalleryHost::SaveAdditionalOptions()
-{
-    windows_.Form1->SaveAdditionalOptions();
-}
-
-QStringList MainWindowGalleryHost::FillSortingListChoices()
-{
-    controls::TFileListBox* lists = windows_.Form1->FileListBox3;
-    reread(lists, windows_.Form1->PictureDirectory);
-    return lists->Items();
-}
-
-void MainWindowGalleryHost::ShowBusyPanels() { windows_.Form1->ShowBusyPanels(); }
-void MainWindowGalleryHost::HideBusyPanels() { windows_.Form1->HideBusyPanels(); }
-void MainWindowGalleryHost::LockMainWindow() { windows_.Form1->LockMainWindow(); }
-void MainWindowGalleryHost::UnlockMainWindow() { windows_.Form1->UnlockMainWindow(); }
-
 void MainWindowGalleryHost::ShowScanResult(const QStringList& protocol,
                                            const std::array<bool, 4>& hidden)
 {
@@ -101,28 +84,7 @@ void MainWindowGalleryHost::ShowScanResult(const QStringList& protocol,
 
 void MainWindowGalleryHost::RefreshHtmlFileList()
 {
-    controls::TFileListBox* pages = windows_.Form1->FileListBox2;
-    reread(pages, windows_.Form1->PictureDirectory);
-}
-
-QStringList MainWindowGalleryHost::ReloadNeededFiles()
-{
-    const QStringList names = generator::LoadNeededFiles(windows_.Form1->TemplateFile);
-    fillList(windows_.Form1->neededfiles, names);
-    return names;
-}
-
-generator::DestinationPaths MainWindowGalleryHost::UpdateDirectoryLevels()
-{
-    TForm1& form = *windows_.Form1;
-    form.Levels.UpdateDirectoryLevels(form.PictureDirectory,
-                                      options_.current().Thumbnailer.ThumbnailDirName);
-    return form.Levels.paths();
-}
-
-void MainWindowGalleryHost::ShowPagePlan(const generator::PagePlan& plan)
-{
-    windows_.Form1->Label4->setText(QString::number(plan.PageCount));
+    reread(windows_.Form1->FileListBox2, windows_.Form1->PictureDirectory);
 }
 
 int MainWindowGalleryHost::ShowSortingListWindow(QStringList&, int, const QString&)
@@ -130,36 +92,6 @@ int MainWindowGalleryHost::ShowSortingListWindow(QStringList&, int, const QStrin
     // The sorting-list window cannot edit the list yet: the run goes on with the ticked
     // pictures in their order, as "Proceed" would.
     return generator::kModalOk;
-}
-
-void MainWindowGalleryHost::SetCreateButtonCaption(const QString& caption)
-{
-    windows_.Form1->Button3->setText(caption);
-}
-
-void MainWindowGalleryHost::SetPageProgress(qint64 pageBeingMade)
-{
-    windows_.Form1->Label5->setText(QString::number(pageBeingMade));
-}
-
-void MainWindowGalleryHost::SetRunStartTime(const QString& time)
-{
-    windows_.Form1->Panel6->setText(time);
-}
-
-void MainWindowGalleryHost::SetLastPageTime(const QString& time)
-{
-    windows_.Form1->Panel5->setText(time);
-}
-
-void MainWindowGalleryHost::ShowStartNumber(qint64 startNumber)
-{
-    windows_.Form1->ShowStartNumber(startNumber);
-}
-
-void MainWindowGalleryHost::UncheckCreateThumbnails()
-{
-    windows_.Form1->createthumbnails->setChecked(false);
 }
 
 void MainWindowGalleryHost::MakeThumbnails(const QString& pictureDir, const QStringList& pictures)
@@ -176,14 +108,33 @@ void MainWindowGalleryHost::MakeThumbnails(const QString& pictureDir, const QStr
     generator::MakeThumbnails(pictureDir, pictures, hooks);
 }
 
-void MainWindowGalleryHost::CopyNeededFiles(const QStringList& neededFiles, const QString& pagesDir)
+void MainWindowGalleryHost::display(const generator::RunEvent& event)
 {
-    generator::CopyNeededFiles(neededFiles, windows_.Form1->TemplateFile, pagesDir);
-}
-
-void MainWindowGalleryHost::ShowInBrowser(const QString& page)
-{
-    generator::ShowInBrowser(page, options_.current().Additional.Browser);
+    using Kind = generator::RunEvent::Kind;
+    TForm1& form = *windows_.Form1;
+    switch (event.kind) {
+    case Kind::Preparing: form.SaveAdditionalOptions(); break;
+    case Kind::SortingLists: reread(form.FileListBox3, form.PictureDirectory); break;
+    case Kind::BusyShown: form.ShowBusyPanels(); break;
+    case Kind::BusyHidden: form.HideBusyPanels(); break;
+    case Kind::Locked: form.LockMainWindow(); break;
+    case Kind::Unlocked: form.UnlockMainWindow(); break;
+    case Kind::ScanResult: ShowScanResult(event.names, event.hidden); break;
+    case Kind::NeededFiles: fillList(form.neededfiles, event.names); break;
+    case Kind::HtmlFilesChanged: RefreshHtmlFileList(); break;
+    case Kind::Plan: form.Label4->setText(QString::number(event.plan.PageCount)); break;
+    case Kind::RunStarted:
+        form.Button3->setText(QStringLiteral("Stop"));
+        form.Panel6->setText(event.text);
+        break;
+    case Kind::ThumbnailsMade: form.createthumbnails->setChecked(false); break;
+    case Kind::PageStarted: form.Label5->setText(QString::number(event.number)); break;
+    case Kind::PageWritten: form.Panel5->setText(event.text); break;
+    case Kind::StartNumber: form.ShowStartNumber(event.number); break;
+    case Kind::NeededFilesCopied: break;
+    case Kind::BrowserOpened: break;
+    case Kind::RunEnded: form.Button3->setText(QStringLiteral("Create")); break;
+    }
 }
 
 }  // namespace windows

@@ -57,7 +57,7 @@ OptionLoadResult ProgramOptions::load(OptionFile file)
         result = files_.LoadAdditionalOptions(values.Additional);
         break;
     case OptionFile::Thumbnailer: {
-        generator::DestinationPaths paths = windows_.Form1->Levels.paths();
+        options::DestinationPaths paths = windows_.Form1->Levels.paths();
         result = files_.LoadThumbnailerOptions(values.Thumbnailer, paths);
         break;
     }
@@ -80,7 +80,7 @@ void ProgramOptions::save(OptionFile file)
         files_.SaveAdditionalOptions(values.Additional);
         break;
     case OptionFile::Thumbnailer: {
-        generator::DestinationPaths paths = windows_.Form1->Levels.paths();
+        options::DestinationPaths paths = windows_.Form1->Levels.paths();
         files_.SaveThumbnailerOptions(values.Thumbnailer, paths);
         break;
     }

@@ -33,7 +33,9 @@ int runGalvora(QApplication& app, OptionFileAccess* optionFiles)
     main->setOptionFiles(optionFiles ? optionFiles : &programOptions);
     main->CurrentOptions = [&programOptions] { return programOptions.current(); };
     MainWindowGalleryHost host(windows, programOptions);
-    generator::GalleryRun run(main->Generator, host);
+    // The run gets the real message boxes, clock and tick count.
+    generator::GalleryRun run(main->Generator, main->Levels, host,
+                              {platform::widgetMessageBoxes(main), {}, {}});
     main->setGalleryRun(&run);
     platform::installWidgetMessageBoxes(main);
     platform::installWidgetFileDialogs(main);

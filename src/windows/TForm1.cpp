@@ -49,7 +49,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(QString::fromLatin1(kApplicationTitle));
     EndProgram = [] { QCoreApplication::quit(); };
     // Every new set of destination paths is told to the thumbnailer through its options file.
-    Levels.SaveThumbnailerOptions = [this](const generator::DestinationPaths&) {
+    Levels.SaveThumbnailerOptions = [this](const options::DestinationPaths&) {
         SaveThumbnailerOptions();
     };
 

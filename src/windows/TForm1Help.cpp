@@ -151,7 +151,7 @@ void TForm1::showDirectoryLevels()
         button->setEnabled(Levels.isEnabled(level));
     }
     levels[Levels.checkedLevel() - 1]->setChecked(true);
-    const generator::DestinationPaths& paths = Levels.paths();
+    const options::DestinationPaths& paths = Levels.paths();
     setTextAndHint(Label24, paths.PagesDir);
     setTextAndHint(Label34, paths.PagesDir);
     setTextAndHint(Label26, paths.PagesDir + thumbnailDirName());
@@ -165,7 +165,7 @@ void TForm1::RefreshDirectoryLevels()
 
 void TForm1::ComputeDestinationPaths()
 {
-    Levels.ComputeDestinationPaths(generator::NormalisedPictureDir(PictureDirectory),
+    Levels.ComputeDestinationPaths(options::NormalisedPictureDir(PictureDirectory),
                                    thumbnailDirName());
     showDirectoryLevels();
 }

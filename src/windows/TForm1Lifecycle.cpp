@@ -2,7 +2,7 @@
 // activation, the clock and closing.
 #include "windows/TForm1.h"
 
-#include "generator/ThumbnailerFiles.h"
+#include "options/ThumbnailerFiles.h"
 
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -71,7 +71,7 @@ void TForm1::FormCreate()
     TempDir = ProgramDir + QStringLiteral("temp/");
     TemplateFile.clear();
     ThumbnailerAttributes =
-        platform::pathExists(generator::ThumbnailerProgramPath()) ? 0 : -1;
+        platform::pathExists(options::ThumbnailerProgramPath()) ? 0 : -1;
     // The directory lists start in the process's current directory; the base size is still
     // its design value, as the option files are read at the first activation.
     showthumbnailsClick();

@@ -1,6 +1,7 @@
 #include "windows/ThumbnailReader.h"
 
 #include "generator/PageHelpers.h"
+#include "picture/JpegCodec.h"
 
 #include <QThread>
 #include <QThreadPool>
@@ -38,10 +39,16 @@ QImage DrawThumbnailCell(const unsigned char* pixels, QSize picture, int channel
 
 std::optional<ThumbnailSource> ReadThumbnail(const QString& path, int scaleDenominator, QSize cell)
 {
-    Q_UNUSED(path);
-    Q_UNUSED(scaleDenominator);
-    Q_UNUSED(cell);
-    return std::nullopt;
+    QString error;
+    const std::optional<picture::Image> image = picture::DecodeJpegFile(path, scaleDenominator, &error);
+    if (!image || image->width <= 0 || image->height <= 0)
+        return std::nullopt;
+    const QSize decoded(image->width, image->height);
+    const generator::VisiblePictureSize fitted = generator::ComputeVisiblePictureSize(
+        decoded.width(), decoded.height(), cell.width(), cell.height());
+    return ThumbnailSource{decoded,
+                           DrawThumbnailCell(image->pixels.data(), decoded, image->channels,
+                                             QSize(fitted.Width2, fitted.Height2), cell)};
 }
 
 struct ThumbnailReader::Shared {

@@ -2,9 +2,12 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "support/ScriptedMessageBoxes.h"
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    testsupport::FailOnUnscriptedMessageBoxes();
     return RUN_ALL_TESTS();
 }

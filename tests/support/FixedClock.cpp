@@ -4,11 +4,21 @@ namespace testsupport {
 
 FixedClock::FixedClock(const QDateTime& moment) : moment_(moment)
 {
-    previousClock_ = platform::setClock([this] { return moment_; });
-    previousTicks_ = platform::setTickSource([this] {
+    previousClock_ = platform::setClock(clock());
+    previousTicks_ = platform::setTickSource(ticks());
+}
+
+platform::ClockSource FixedClock::clock()
+{
+    return [this] { return moment_; };
+}
+
+platform::TickSource FixedClock::ticks()
+{
+    return [this] {
         ticks_ += step_;
         return ticks_;
-    });
+    };
 }
 
 FixedClock::~FixedClock()

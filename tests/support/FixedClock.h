@@ -12,6 +12,9 @@ public:
     void set(const QDateTime& moment) { moment_ = moment; }
     // Each read of the tick count advances it by this many milliseconds (0 = frozen).
     void setTickStep(quint32 step) { step_ = step; }
+    // The same date and tick count, for a gallery run that is given its clock.
+    platform::ClockSource clock();
+    platform::TickSource ticks();
 
 private:
     QDateTime moment_;

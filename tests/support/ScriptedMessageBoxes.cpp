@@ -1,12 +1,18 @@
 #include "support/ScriptedMessageBoxes.h"
 
 #include <QStringList>
+#include <gtest/gtest.h>
 
 namespace testsupport {
 
 ScriptedMessageBoxes::ScriptedMessageBoxes()
 {
-    previous_ = platform::setMessageBoxResponder([this](const platform::MessageBoxRequest& box) {
+    previous_ = platform::setMessageBoxResponder(responder());
+}
+
+platform::MessageBoxResponder ScriptedMessageBoxes::responder()
+{
+    return [this](const platform::MessageBoxRequest& box) {
         boxes_.append(box);
         if (action_)
             action_(box);
@@ -18,7 +24,7 @@ ScriptedMessageBoxes::ScriptedMessageBoxes()
         const unsigned buttons = box.flags & platform::kButtonMask;
         return (buttons == platform::MB_YESNO || buttons == platform::MB_YESNOCANCEL)
             ? int(platform::IDYES) : int(platform::IDOK);
-    });
+    };
 }
 
 ScriptedMessageBoxes::~ScriptedMessageBoxes()
@@ -50,6 +56,15 @@ QStringList ScriptedMessageBoxes::texts() const
     for (const auto& box : boxes_)
         result << box.text;
     return result;
+}
+
+void FailOnUnscriptedMessageBoxes()
+{
+    platform::setMessageBoxResponder([](const platform::MessageBoxRequest& box) {
+        ADD_FAILURE() << "a message box no test scripted: \"" << box.caption.toStdString()
+                      << "\": " << box.text.toStdString();
+        return int(platform::IDCANCEL);
+    });
 }
 
 }  // namespace testsupport

@@ -16,6 +16,9 @@ public:
     ScriptedMessageBoxes(const ScriptedMessageBoxes&) = delete;
     ScriptedMessageBoxes& operator=(const ScriptedMessageBoxes&) = delete;
 
+    // The same recording and answering, for a gallery run that is given its message box.
+    platform::MessageBoxResponder responder();
+
     // Answers the next boxes in order.
     void answer(std::initializer_list<int> results);
     // Runs `action` when a box with this caption appears (before it is answered).
@@ -33,5 +36,9 @@ private:
     std::function<void(const platform::MessageBoxRequest&)> action_;
     platform::MessageBoxResponder previous_;
 };
+
+// Makes a message box that no test scripted fail the test that shows it (answered Cancel),
+// instead of answering it OK unseen. The test programs call it once at their start.
+void FailOnUnscriptedMessageBoxes();
 
 }  // namespace testsupport

@@ -50,7 +50,7 @@ TEST_P(LevelChoice, ClickingALevelComputesAndShowsThePaths)
     level(c.level)->click();
 
     const QString pages = tree.path(QLatin1String(c.pagesDir));
-    const generator::DestinationPaths& paths = form->Levels.paths();
+    const options::DestinationPaths& paths = form->Levels.paths();
     EXPECT_EQ(paths.PagesDir, pages);
     EXPECT_EQ(paths.PictureSubPath, QLatin1String(c.subPath));
     EXPECT_EQ(paths.PictureSubDir, QLatin1String(c.subDir));

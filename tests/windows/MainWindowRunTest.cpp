@@ -3,7 +3,9 @@
 #include "ProgramFixture.h"
 
 #include "generator/GalleryRun.h"
-#include "generator/ThumbnailerFiles.h"
+#include "generator/NeededFiles.h"
+#include "options/ThumbnailerFiles.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedShell.h"
 #include "support/TestJpeg.h"
 #include "windows/MainWindowGalleryHost.h"
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,7 +35,9 @@ protected:
         form->setOptionFiles(options.get());
         form->CurrentOptions = [this] { return options->current(); };
         host = std::make_unique<windows::MainWindowGalleryHost>(*windows, *options);
-        run = std::make_unique<generator::GalleryRun>(form->Generator, *host);
+        run = std::make_unique<generator::GalleryRun>(
+            form->Generator, form->Levels, *host,
+            generator::RunServices{boxes.responder(), clock.clock(), clock.ticks()});
         form->setGalleryRun(run.get());
         form->FormActivate();
         boxes.clear();
@@ -108,7 +113,7 @@ TEST_F(MainWindowRun, StopWhileThumbnailsAreMadeEndsTheRunOnlyAfterTheThumbnaile
     startWithRun();
     form->createthumbnails->setChecked(true);
     clock.setTickStep(10);  // the looks at the marker wait 50 ms: let each wait take some turns
-    const QString marker = generator::ThumbnailerMarkerPath();
+    const QString marker = options::ThumbnailerMarkerPath();
     // The started thumbnailer: Stop is clicked while it works; it finishes (removes its marker)
     // many looks later.
     int looks = 0;
@@ -126,7 +131,7 @@ TEST_F(MainWindowRun, StopWhileThumbnailsAreMadeEndsTheRunOnlyAfterTheThumbnaile
         }
     });
     shell.onRequest([&](const platform::ShellRequest& request) -> std::optional<platform::ShellResult> {
-        if (request.file == generator::kThumbnailerProgram)
+        if (request.file == options::kThumbnailerProgram)
             thumbnailer.start();
         return std::nullopt;
     });
@@ -158,7 +163,12 @@ TEST_F(MainWindowRun, NeededFilesShowInTheOrderTheyAreCopied)
     startWithRun();
     for (const Case& c : cases) {
         tree.writeLines(QStringLiteral("layouts/t.nef"), c.nef);
-        const QStringList copied = host->ReloadNeededFiles();
+        // What the run loads before its checks, and shows in the list box.
+        generator::RunEvent loaded;
+        loaded.kind = generator::RunEvent::Kind::NeededFiles;
+        loaded.names = generator::LoadNeededFiles(form->TemplateFile);
+        host->display(loaded);
+        const QStringList copied = loaded.names;
         QStringList shown;
         for (int i = 0; i < form->neededfiles->count(); ++i)
             shown << form->neededfiles->item(i)->text();
@@ -177,7 +187,7 @@ TEST_F(MainWindowRun, StopDuringTheThumbnailerWaitIsRecordedButTheWaitGoesOnUnti
         // The user clicks Stop at once; the thumbnailer finishes a little later.
         QTimer::singleShot(0, &timers, [&] { form->Generator.CreationRunning = false; });
         QTimer::singleShot(300, &timers, [&] {
-            removedByThumbnailer = QFile::remove(generator::ThumbnailerMarkerPath());
+            removedByThumbnailer = QFile::remove(options::ThumbnailerMarkerPath());
         });
         return std::nullopt;
     });
@@ -200,4 +210,27 @@ TEST_F(MainWindowRun, StartNumberIsShownPaddedToTheNumberLengthNeverCut)
         EXPECT_EQ(form->Label38->text(), QLatin1String(c.text));
         EXPECT_EQ(form->Label42->text(), QLatin1String(c.text));
     }
+}
+
+TEST_F(MainWindowRun, AFolderChosenWithTheFolderButtonGivesThePagesOfTheThreeTickedThumbnails)
+{
+    startWithRun();
+    const QString album = tree.mkdir(QStringLiteral("album"));
+    for (const char* name : {"d.jpg", "a.jpg", "c.jpg", "b.jpg"})
+        testsupport::TestJpeg::make(40, 30).save(album + QLatin1String(name));
+    testsupport::ScriptedFileDialogs dialogs;
+    dialogs.answer({album});
+    ASSERT_TRUE(form->ToolButton6->isEnabled());
+    form->ToolButton6->click();
+    ASSERT_EQ(form->ListView1->count(), 4);
+    for (int row : {0, 2, 3})  // a, c, d
+        form->ListView1->item(row)->setCheckState(Qt::Checked);
+    form->ownfilename->setText(QStringLiteral("page"));
+    ASSERT_TRUE(form->Button3->isEnabled());
+    form->Button3->click();
+
+    EXPECT_EQ(tree.files(QStringLiteral("album")).filter(QStringLiteral(".html")),
+              (QStringList{"page0001.html", "page0002.html", "page0003.html"}));
+    ASSERT_TRUE(tree.exists(QStringLiteral("album/page0002.html")));
+    EXPECT_TRUE(tree.read(QStringLiteral("album/page0002.html")).startsWith("<img SRC=\"c.jpg\""));
 }

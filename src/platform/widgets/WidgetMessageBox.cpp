@@ -7,10 +7,10 @@
 
 namespace platform {
 
-void installWidgetMessageBoxes(QWidget* owner)
+MessageBoxResponder widgetMessageBoxes(QWidget* owner)
 {
     QPointer<QWidget> parent(owner);
-    setMessageBoxResponder([parent](const MessageBoxRequest& request) {
+    return [parent](const MessageBoxRequest& request) {
         QMessageBox box(parent.data());
         box.setWindowTitle(request.caption);
         box.setTextFormat(Qt::PlainText);
@@ -45,7 +45,12 @@ void installWidgetMessageBoxes(QWidget* owner)
         case QMessageBox::No: return int(IDNO);
         default: return int(IDOK);
         }
-    });
+    };
+}
+
+void installWidgetMessageBoxes(QWidget* owner)
+{
+    setMessageBoxResponder(widgetMessageBoxes(owner));
 }
 
 }  // namespace platform

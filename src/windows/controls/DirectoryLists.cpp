@@ -1,7 +1,7 @@
 #include "windows/controls/DirectoryLists.h"
 
-#include <QApplication>
-#include <QDir>
+#include "platform/FileLists.h"
+
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QStyle>
@@ -9,86 +9,6 @@
 #include <algorithm>
 
 namespace controls {
-namespace {
-QChar asciiLower(QChar c)
-{
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ? QChar(c.unicode() + 32) : c;
-}
-
-void sortNames(QStringList& names)
-{
-    std::sort(names.begin(), names.end(), fileNameLess);
-}
-
-QStringList entries(const QString& directory, QDir::Filters filters)
-{
-    if (directory.isEmpty())
-        return {};
-    // Hidden entries (names starting with ".") stay out: QDir::Hidden is not asked for.
-    QStringList names = QDir(directory).entryList(filters | QDir::NoDotAndDotDot, QDir::Unsorted);
-    names.removeIf([](const QString& name) { return name.startsWith(QLatin1Char('.')); });
-    sortNames(names);
-    return names;
-}
-}  // namespace
-
-bool fileNameLess(const QString& a, const QString& b)
-{
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar x = asciiLower(a[i]);
-        const QChar y = asciiLower(b[i]);
-        if (x != y)
-            return x.unicode() < y.unicode();
-    }
-    if (a.size() != b.size())
-        return a.size() < b.size();
-    return a < b;  // only the letter case differs: a fixed order all the same
-}
-
-bool matchesMask(const QString& name, const QString& mask)
-{
-    // "*" any run of characters, "?" one character, everything else itself (letter case of
-    // A-Z folded). Greedy with one back-track point, as "*" needs no more.
-    qsizetype n = 0, m = 0, starMask = -1, starName = 0;
-    while (n < name.size()) {
-        if (m < mask.size() && mask[m] == QLatin1Char('*')) {
-            starMask = m++;
-            starName = n;
-        } else if (m < mask.size()
-                   && (mask[m] == QLatin1Char('?') || asciiLower(mask[m]) == asciiLower(name[n]))) {
-            ++m;
-            ++n;
-        } else if (starMask >= 0) {
-            m = starMask + 1;
-            n = ++starName;
-        } else {
-            return false;
-        }
-    }
-    while (m < mask.size() && mask[m] == QLatin1Char('*'))
-        ++m;
-    return m == mask.size();
-}
-
-QStringList listFiles(const QString& directory, const QString& mask)
-{
-    QStringList names = entries(directory, QDir::Files);
-    names.removeIf([&mask](const QString& name) { return !matchesMask(name, mask); });
-    return names;
-}
-
-QStringList listSubdirectories(const QString& directory)
-{
-    return entries(directory, QDir::Dirs);
-}
-
-QString normalisedDirectory(const QString& directory)
-{
-    if (directory.isEmpty())
-        return QString();
-    return QDir::cleanPath(QDir(directory).absolutePath());
-}
 
 // --- File list.
 
@@ -103,7 +23,7 @@ TFileListBox::TFileListBox(QWidget* parent) : QListWidget(parent)
 
 void TFileListBox::setDirectory(const QString& directory)
 {
-    const QString normalised = normalisedDirectory(directory);
+    const QString normalised = platform::normalisedDirectory(directory);
     if (normalised == directory_)
         return;
     directory_ = normalised;
@@ -114,7 +34,7 @@ void TFileListBox::Update()
 {
     reading_ = true;
     clear();
-    addItems(listFiles(directory_, mask_));
+    addItems(platform::listFiles(directory_, mask_));
     reading_ = false;
     emit OnChange();
 }
@@ -143,7 +63,7 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListWidget(parent)
 
 bool TDirectoryListBox::setDirectory(const QString& directory)
 {
-    const QString normalised = normalisedDirectory(directory);
+    const QString normalised = platform::normalisedDirectory(directory);
     if (normalised.isEmpty() || !QFileInfo(normalised).isDir())
         return false;
     if (normalised == directory_)
@@ -191,7 +111,7 @@ void TDirectoryListBox::fill()
     if (QListWidgetItem* current = item(count() - 1))
         setCurrentItem(current);
     const QString base = directory_.endsWith(QLatin1Char('/')) ? directory_ : directory_ + QLatin1Char('/');
-    for (const QString& sub : listSubdirectories(directory_)) {
+    for (const QString& sub : platform::listSubdirectories(directory_)) {
         auto* item = new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) + sub, this);
         item->setData(Qt::UserRole, base + sub);
     }
@@ -207,7 +127,7 @@ QStringList mountedDrives()
         if (volume.isValid() && volume.isReady() && root != QLatin1String("/") && !roots.contains(root))
             roots << root;
     }
-    sortNames(roots);
+    std::sort(roots.begin(), roots.end(), platform::fileNameLess);
     roots.prepend(QStringLiteral("/"));
     return roots;
 }

@@ -5,30 +5,11 @@
 // is synchronous, so the order of the change reports is fixed. Setting the directory that is
 // already shown reports nothing. Owned by their window; a directory that cannot be read lists
 // nothing, and a directory that does not exist is refused (the list keeps its directory).
+// The lists show their entries in the order of platform/FileLists.h.
 #include <QComboBox>
 #include <QListWidget>
 
 namespace controls {
-
-class TFileListBox;
-
-// The order of a file list: names compared with ASCII letter case folded, then ordinally
-// (UTF-16 code units), the same in every locale; no natural-number order ("img10" < "img2").
-bool fileNameLess(const QString& a, const QString& b);
-
-// True when `name` matches `mask` ("*.jpg", "*.*", "a?.txt") with ASCII letter case folded.
-bool matchesMask(const QString& name, const QString& mask);
-
-// The regular files of `directory` that match `mask`, without names starting with ".", in the
-// file-list order. Links to files are listed (they are removed as links, never followed).
-QStringList listFiles(const QString& directory, const QString& mask);
-
-// The subdirectories of `directory` (no names starting with "."), in the file-list order.
-QStringList listSubdirectories(const QString& directory);
-
-// A directory as the lists hold it: absolute, "." and ".." resolved, no trailing "/" except for
-// the root "/" itself.
-QString normalisedDirectory(const QString& directory);
 
 class TFileListBox : public QListWidget {
     Q_OBJECT

@@ -1,0 +1,50 @@
+#pragma once
+// Reading and writing JPEG pictures with libjpeg; nothing else in the program includes it. Our
+// own error handler brings a damaged or unsupported picture back to the caller as an error text
+// instead of ending the program. A picture whose header claims more than kMaxPicturePixels is
+// refused before anything is allocated for it. Calls are independent of each other, so several
+// threads may decode at once.
+#include "picture/Geometry.h"
+#include "picture/Image.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace picture {
+
+// The largest picture decoded (width x height as stored).
+inline constexpr std::int64_t kMaxPicturePixels = std::int64_t(1) << 28;
+
+struct PictureDimensions {
+    int width = 0;
+    int height = 0;
+};
+
+// The pixel size of a JPEG picture, read from its header (baseline and progressive alike)
+// without decoding the picture; the file is read only as far as the header goes. A missing,
+// non-JPEG or damaged file gives nothing.
+std::optional<PictureDimensions> ReadPictureDimensions(const QString& path);
+
+// The picture as stored (no Exif turn), shrunk by the decoder to 1/scaleDenominator (1, 2, 4
+// or 8): grey samples for a grey picture, RGB for any other. A truncated or corrupt picture is an error, not a picture padded with
+// grey.
+std::optional<Image> DecodeJpeg(const QByteArray& bytes, int scaleDenominator, QString* error);
+std::optional<Image> DecodeJpegFile(const QString& path, int scaleDenominator, QString* error);
+
+struct DecodedJpeg {
+    Image picture;        // as stored, shrunk by the decoder where it could
+    int orientation = 1;  // Exif orientation, 1..8
+    Size fitted;          // the upright picture fitted into the box, in stored orientation
+};
+
+// Reads the header and the Exif orientation, fits the upright picture into the box and decodes
+// at the smallest DCT scale that still covers the fitted size; grey samples when asked.
+std::optional<DecodedJpeg> DecodeForBox(const QByteArray& bytes, Size box, bool greyscale,
+                                        QString* error);
+
+// A baseline JPEG of the image (RGB or grey) at quality 1..100.
+std::optional<QByteArray> EncodeJpeg(const Image& image, int quality, QString* error);
+
+}  // namespace picture

@@ -1,0 +1,60 @@
+cmake_policy(VERSION 3.21)
+# Refuses an #include "layer/..." that points up the layers: a layer may include only its own
+# headers and those of the layers below it. Run as a test: cmake -DGALVORA_SOURCE_DIR=... -P.
+#   platform  <-  options, picture  <-  generator, thumbnailer  <-  windows
+set(allowed_platform platform)
+set(allowed_options platform options)
+set(allowed_picture platform picture)
+set(allowed_generator platform options picture generator)
+set(allowed_thumbnailer platform options picture thumbnailer)
+set(allowed_windows platform options picture generator windows)
+
+# The layer of a path below src/ or below a test folder; the widget side of the platform seam
+# belongs to the windows.
+function(layer_of path out)
+  if(path MATCHES "^platform/widgets/")
+    set(${out} windows PARENT_SCOPE)
+  elseif(path MATCHES "^(platform|options|picture|generator|thumbnailer|windows)/")
+    set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(faults "")
+foreach(root src tests)
+  file(GLOB_RECURSE sources RELATIVE ${GALVORA_SOURCE_DIR}/${root}
+    ${GALVORA_SOURCE_DIR}/${root}/*.h ${GALVORA_SOURCE_DIR}/${root}/*.cpp)
+  foreach(source ${sources})
+    layer_of("${source}" layer)
+    if(NOT layer)
+      continue()
+    endif()
+    file(STRINGS ${GALVORA_SOURCE_DIR}/${root}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*" "\\1" header "${line}")
+      layer_of("${header}" target)
+      if(target AND NOT target IN_LIST allowed_${layer})
+        list(APPEND faults "${root}/${source}: includes ${header} (${layer} may not use ${target})")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+# Only the picture library includes libjpeg (the test support makes its pictures with it).
+file(GLOB_RECURSE all ${GALVORA_SOURCE_DIR}/src/*.h ${GALVORA_SOURCE_DIR}/src/*.cpp)
+foreach(source ${all})
+  if(source MATCHES "/src/picture/")
+    continue()
+  endif()
+  file(STRINGS ${source} jpeg REGEX "#[ \t]*include[ \t]*<jpeglib.h>")
+  if(jpeg)
+    list(APPEND faults "${source}: includes jpeglib.h outside the picture library")
+  endif()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n" text)
+  message(FATAL_ERROR "Includes that point up the layers:\n${text}")
+endif()
+message(STATUS "Every include points down the layers")

@@ -1,0 +1,104 @@
+// Whole galleries compared with pages we have checked by hand, and opened in a real browser.
+// Run with GALVORA_UPDATE_GOLDEN=1 to write the expected pages anew (then read them!).
+#include "generator/GalleryRun.h"
+#include "support/BrowserCheck.h"
+#include "support/FixedClock.h"
+#include "support/ScriptedGalleryHost.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "support/ScriptedShell.h"
+#include "support/TempTree.h"
+#include "support/TestJpeg.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace generator;
+
+namespace {
+struct GoldenCase {
+    const char* name;
+    int pictures;
+    int level;                       // 1: pages beside the pictures, 2: one level above
+    const char* firstPageName;       // "" = numbered first page
+    QStringList pages;               // the files the run must write
+};
+
+QString goldenDir(const char* name)
+{
+    return QStringLiteral(GALVORA_TEST_DATA_DIR "/golden/") + QString::fromLatin1(name) + QLatin1Char('/');
+}
+
+class GalleryGoldenTest : public ::testing::TestWithParam<GoldenCase> {};
+}  // namespace
+
+TEST_P(GalleryGoldenTest, GalleryMatchesTheCheckedPagesAndEveryReferenceResolves)
+{
+    const GoldenCase& golden = GetParam();
+    testsupport::TempTree tree;
+    testsupport::FixedClock clock(QDateTime(QDate(2026, 12, 3), QTime(10, 20, 30)));
+    testsupport::ScriptedMessageBoxes boxes;
+    testsupport::ScriptedShell shell;  // the browser the run opens
+    testsupport::ScriptedGalleryHost host;
+    GeneratorState state;
+    DirectoryLevels levels;
+    GalleryRun run(state, levels, host, {boxes.responder(), clock.clock(), clock.ticks()});
+
+    const QString pics = tree.mkdir("site/holiday");
+    const QString pagesDir = golden.level == 1 ? pics : tree.path("site/");
+    for (int i = 0; i < golden.pictures; ++i) {
+        const QString name = QStringLiteral("Beach %1.jpg").arg(i + 1);
+        const int width = 40 + 10 * i;
+        testsupport::TestJpeg::make(width, 30).save(pics + name);
+        // Thumbnails as the thumbnailer leaves them: thumbnail directory + picture name.
+        QDir().mkpath(pagesDir + "thumbnails");
+        testsupport::TestJpeg::make(40, 30).save(pagesDir + "thumbnails/" + name);
+        host.ticked << name;
+    }
+    host.pictureDir = pics;
+    levels.setCheckedLevel(golden.level);
+    if (*golden.firstPageName) {
+        host.options.Main.usedifferentfirst = true;
+        host.options.Additional.FirstPageFileName = QString::fromLatin1(golden.firstPageName);
+    }
+    host.templatePath = goldenDir(golden.name) + "template.html";
+    ASSERT_GT(state.engine.ScanTemplate(host.templatePath), 0);
+
+    run.Button3Click();
+
+    QStringList written = QDir(pagesDir).entryList({"*.html"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(written, golden.pages);
+    const bool update = qEnvironmentVariableIsSet("GALVORA_UPDATE_GOLDEN");
+    QStringList pagePaths;
+    for (const QString& page : written) {
+        QFile actual(pagesDir + page);
+        ASSERT_TRUE(actual.open(QIODevice::ReadOnly));
+        const QByteArray bytes = actual.readAll();
+        const QString expectedPath = goldenDir(golden.name) + "expected/" + page;
+        if (update) {
+            QFile out(expectedPath);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        }
+        QFile expected(expectedPath);
+        ASSERT_TRUE(expected.open(QIODevice::ReadOnly)) << expectedPath.toStdString();
+        EXPECT_EQ(bytes, expected.readAll()) << page.toStdString();
+        pagePaths << pagesDir + page;
+    }
+
+    if (testsupport::chromiumProgram().isEmpty())
+        GTEST_SKIP() << "Chromium is not installed: the pages were not opened in a browser";
+    const auto broken = testsupport::brokenReferences(pagePaths);
+    ASSERT_TRUE(broken.has_value()) << "Chromium did not run";
+    EXPECT_EQ(*broken, QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Galleries, GalleryGoldenTest,
+    ::testing::Values(
+        GoldenCase{"picture-pages", 3, 1, "index", {"index.html", "page0002.html", "page0003.html"}},
+        GoldenCase{"index-pages", 5, 2, "", {"page0001.html", "page0002.html"}}),
+    [](const auto& info) {
+        QString name = QString::fromLatin1(info.param.name);
+        return name.remove(QLatin1Char('-')).toStdString();
+    });

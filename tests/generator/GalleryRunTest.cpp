@@ -1,0 +1,424 @@
+#include "generator/GalleryRun.h"
+#include "generator/RunMessages.h"
+#include "platform/Files.h"
+#include "support/FixedClock.h"
+#include "support/ScriptedGalleryHost.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "support/ScriptedShell.h"
+#include "support/TempTree.h"
+#include "support/TestJpeg.h"
+
+#include <gtest/gtest.h>
+
+using namespace generator;
+using platform::IDCANCEL;
+using platform::IDOK;
+
+namespace {
+class GalleryRunTest : public ::testing::Test {
+public:
+    testsupport::TempTree tree;
+    testsupport::FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 20, 30))};
+    testsupport::ScriptedMessageBoxes boxes;
+    testsupport::ScriptedShell shell;  // the browser
+    testsupport::ScriptedGalleryHost host;
+    GeneratorState state;
+    DirectoryLevels levels;
+    GalleryRun run{state, levels, host, {boxes.responder(), clock.clock(), clock.ticks()}};
+    QString pics;
+
+    void SetUp() override
+    {
+        pics = tree.mkdir("gallery/pics");
+        testsupport::TestJpeg::make(40, 30).save(pics + "a.jpg");
+        testsupport::TestJpeg::make(30, 40, true).save(pics + "b.jpg");
+        testsupport::TestJpeg::make(20, 20).save(pics + "c.jpg");
+        host.pictureDir = pics.chopped(1);  // the directory list gives it without a "/"
+        host.ticked = {"a.jpg", "b.jpg", "c.jpg"};
+    }
+
+    // Writes the template and selects it, which scans it once.
+    QString selectTemplate(const QStringList& lines)
+    {
+        host.templatePath = tree.writeLines("layouts/t.html", lines);
+        state.engine.ScanTemplate(host.templatePath);
+        return host.templatePath;
+    }
+
+    QStringList pageLines(const QString& name) const
+    {
+        return QString::fromUtf8(tree.read("gallery/pics/" + name)).split("\r\n");
+    }
+
+    // The run's message boxes, with those of earlier cases forgotten.
+    testsupport::ScriptedMessageBoxes& freshBoxes()
+    {
+        boxes.clear();
+        return boxes;
+    }
+
+    QStringList writtenPages() const
+    {
+        QStringList pages = tree.files("gallery/pics").filter(".html");
+        return pages;
+    }
+};
+}  // namespace
+
+TEST_F(GalleryRunTest, ChecksBeforeTheLockStopWithTheirMessageInOrder)
+{
+    struct Case {
+        const char* name;
+        std::function<void(GalleryRunTest&)> setUp;
+        QString text;
+    };
+    const Case cases[] = {
+        {"no template", [](GalleryRunTest& t) { t.host.templatePath.clear(); }, messages::kNoTemplate},
+        {"no page name", [](GalleryRunTest& t) { t.host.options.Additional.PageFileName.clear(); },
+         messages::kNoPageName},
+        {"no first page name",
+         [](GalleryRunTest& t) {
+             t.host.options.Main.usedifferentfirst = true;
+             t.host.options.Additional.FirstPageFileName.clear();
+         },
+         messages::kNoFirstPageName},
+        {"no picture command", [](GalleryRunTest& t) { t.selectTemplate({"$COUNT$"}); },
+         messages::kNoPicCommand},
+        {"page name with a separator",
+         [](GalleryRunTest& t) { t.host.options.Additional.PageFileName = "../page"; },
+         messages::badPageName("page name", "../page")},
+        {"first page name that is a directory",
+         [](GalleryRunTest& t) {
+             t.host.options.Main.usedifferentfirst = true;
+             t.host.options.Additional.FirstPageFileName = "..";
+         },
+         messages::badPageName("first page name", "..")},
+    };
+    for (const auto& c : cases) {
+        testsupport::ScriptedMessageBoxes& local = freshBoxes();
+        host.steps.clear();
+        host.options = {};
+        selectTemplate({"$PIC$"});
+        c.setUp(*this);
+        run.Button3Click();
+        ASSERT_EQ(local.boxes().size(), 1) << c.name;
+        EXPECT_EQ(local.boxes().front().caption, "ERROR") << c.name;
+        EXPECT_EQ(local.boxes().front().text, c.text) << c.name;
+        EXPECT_EQ(host.steps, QStringList{"save"}) << c.name;  // saved, nothing locked
+        EXPECT_TRUE(writtenPages().isEmpty()) << c.name;
+        EXPECT_FALSE(state.RunActive);
+    }
+}
+
+TEST_F(GalleryRunTest, PictureGalleryGetsOnePagePerPictureWithLinksAndFacts)
+{
+    selectTemplate({"<!--title-->", "$PIC$ $DIMENSION$ $FILESIZE$", "$FREETEXT$ $NEXT$",
+                    "$PREVIOUS$|$FIRST$|$LAST$|$COUNT$/$TOTAL$|$FILENAME$|$TIME$"});
+    host.options.Additional.Commands.FreeText = "go $NEXT$ $PIC$";
+    run.Button3Click();
+
+    EXPECT_EQ(writtenPages(), (QStringList{"page0001.html", "page0002.html", "page0003.html"}));
+    const QStringList first = pageLines("page0001.html");
+    EXPECT_EQ(first.at(0), "<title>ZivavizIzavira 1 of 3</title>");
+    EXPECT_EQ(first.at(1), "<img SRC=\"a.jpg\" ALT=\"All rights to this picture stay with its "
+                           "author\" NOSAVE height=30 width=40> 40x30 0kb");
+    // The free text came in after $PIC$ was replaced, so its $PIC$ stays; its $NEXT$ does not.
+    EXPECT_EQ(first.at(2), "go <a href=\"page0002.html\">Next</a> $PIC$ <a href=\"page0002.html\">Next</a>");
+    EXPECT_EQ(first.at(3), "Previous|First|<a href=\"page0003.html\">Last</a>|1/3|a.jpg|10:20:30");
+    EXPECT_EQ(first.last(), "");  // every line, the last one too, ends with CR LF
+
+    const QStringList second = pageLines("page0002.html");
+    EXPECT_EQ(second.at(3), "<a href=\"page0001.html\">Previous</a>|<a href=\"page0001.html\">First</a>|"
+                            "<a href=\"page0003.html\">Last</a>|2/3|b.jpg|10:20:30");
+    EXPECT_EQ(host.browserPages, QStringList{pics + "page0001.html"});
+    EXPECT_EQ(host.buttonCaption, "Create");
+    EXPECT_FALSE(state.CreationRunning);
+    EXPECT_FALSE(state.RunActive);
+    EXPECT_EQ(state.StartNumber, 1);
+    EXPECT_EQ(boxes.captions(), QStringList{"info"});  // only the destination question
+}
+
+TEST_F(GalleryRunTest, NumberingGoesOnAcrossRunsWithoutCounterReset)
+{
+    selectTemplate({"$PIC$"});
+    host.options.Main.Counterreset = false;
+    run.Button3Click();
+    run.Button3Click();
+    EXPECT_EQ(writtenPages().size(), 6);
+    EXPECT_TRUE(tree.exists("gallery/pics/page0006.html"));
+    EXPECT_EQ(state.StartNumber, 7);
+    EXPECT_EQ(host.shownStartNumber, 7);
+}
+
+TEST_F(GalleryRunTest, FirstPageNameGoesToTheBrowser)
+{
+    selectTemplate({"$PIC$ $FIRST$ $PREVIOUS$"});
+    host.options.Main.usedifferentfirst = true;
+    run.Button3Click();
+    EXPECT_EQ(writtenPages(), (QStringList{"index.html", "page0002.html", "page0003.html"}));
+    EXPECT_EQ(host.browserPages, QStringList{pics + "index.html"});
+    EXPECT_TRUE(pageLines("page0002.html").at(0).endsWith(
+        "<a href=\"index.html\">First</a> <a href=\"index.html\">Previous</a>"));
+}
+
+// A Stop click reaches the run where events are processed: between two pages, or inside the
+// page being made (simulated here through the engine's event hook).
+void clickStopDuringPage(GalleryRunTest& t, qint64 page)
+{
+    t.state.engine.pump().setHook([&t, page, clicked = false]() mutable {
+        if (!clicked && t.state.CreationRunning && t.host.pageInProgress == page) {
+            clicked = true;
+            t.run.Button3Click();
+        }
+    });
+}
+
+TEST_F(GalleryRunTest, StopDuringAPageCompletesItAndWritesNoMore)
+{
+    selectTemplate({"$PIC$ $COUNT$"});
+    for (bool counterReset : {true, false}) {
+        for (const QString& page : writtenPages())
+            QFile::remove(pics + page);
+        host.options.Main.Counterreset = counterReset;
+        host.browserPages.clear();
+        state.StartNumber = 5;
+        clickStopDuringPage(*this, 2);
+        testsupport::ScriptedMessageBoxes& local = freshBoxes();
+        run.Button3Click();
+        EXPECT_EQ(writtenPages(), (QStringList{"page0005.html", "page0006.html"}));
+        EXPECT_EQ(pageLines("page0006.html").at(0).right(2), " 2");  // completed
+        EXPECT_TRUE(local.texts().contains(messages::kAbortedByUser));
+        EXPECT_FALSE(local.texts().contains(messages::copyNeededFiles(pics)));
+        EXPECT_TRUE(host.browserPages.isEmpty());
+        EXPECT_EQ(state.StartNumber, counterReset ? 1 : 6);  // the stopped page did not advance it
+        EXPECT_EQ(host.buttonCaption, "Create");
+        EXPECT_FALSE(state.CreationRunning);
+    }
+}
+
+TEST_F(GalleryRunTest, StopBetweenPagesKeepsTheFinishedPageCounted)
+{
+    selectTemplate({"$PIC$"});
+    host.options.Main.Counterreset = false;
+    int pagesDone = 0;
+    run.pagePump().setHook([&] {
+        if (++pagesDone == 1)
+            run.Button3Click();
+    });
+    run.Button3Click();
+    EXPECT_EQ(writtenPages(), QStringList{"page0001.html"});
+    EXPECT_EQ(state.StartNumber, 2);  // the next run does not overwrite the finished page
+}
+
+TEST_F(GalleryRunTest, StopDuringTheLastPageTakesTheNormalEnd)
+{
+    selectTemplate({"$PIC$"});
+    host.options.Main.Counterreset = false;
+    tree.writeLines("layouts/t.nef", {"style.css"});
+    tree.write("layouts/style.css", "p {}");
+    clickStopDuringPage(*this, 3);
+    run.Button3Click();
+    EXPECT_EQ(writtenPages().size(), 3);
+    EXPECT_EQ(boxes.texts().last(), messages::copyNeededFiles(pics));
+    EXPECT_TRUE(host.steps.contains("copy:" + pics));
+    EXPECT_EQ(host.browserPages.size(), 1);
+    EXPECT_EQ(state.StartNumber, 3);
+}
+
+TEST_F(GalleryRunTest, ClickWhileStopIsWindingDownOrWhilePreparingIsIgnored)
+{
+    selectTemplate({"$PIC$"});
+    // During the destination question the run is being prepared: a click must not start another.
+    int nestedClicks = 0;
+    boxes.onBox([&](const platform::MessageBoxRequest& box) {
+        if (box.caption == "info" && nestedClicks++ == 0)
+            run.Button3Click();
+    });
+    run.Button3Click();
+    EXPECT_EQ(host.sortingWindowShown, 1);
+    EXPECT_EQ(writtenPages().size(), 3);
+
+    state.ButtonReadsStop = true;  // an aborted run still on its way out
+    boxes.onBox({});
+    const auto before = boxes.boxes().size();
+    run.Button3Click();
+    EXPECT_EQ(boxes.boxes().size(), before);
+}
+
+TEST_F(GalleryRunTest, ChecksAfterTheRescanUnlockAgain)
+{
+    struct Case {
+        const char* name;
+        std::function<void(GalleryRunTest&)> setUp;
+        QString caption;
+        QString text;
+        int answer;
+    };
+    const Case cases[] = {
+        {"template emptied after selection",
+         [](GalleryRunTest& t) { t.tree.writeLines("layouts/t.html", {"nothing"}); }, "ERROR",
+         messages::kNoCommands, IDOK},
+        {"no picture and no sorting list", [](GalleryRunTest& t) { t.host.ticked.clear(); }, "ERROR",
+         messages::kNoSortingList, IDOK},
+        {"root directory", [](GalleryRunTest& t) { t.host.pictureDir = "/"; }, "ERROR",
+         messages::rootDirectory("/"), IDOK},
+        {"thumbnails without a directory name",
+         [](GalleryRunTest& t) {
+             t.host.options.Main.createthumbnails = true;
+             t.host.options.Thumbnailer.ThumbnailDirName.clear();
+         },
+         "ERROR", messages::kNoThumbnailDir, IDOK},
+        {"destination not confirmed", [](GalleryRunTest& t) { Q_UNUSED(t); }, "info",
+         messages::confirmDestination(QString()), IDCANCEL},
+    };
+    for (const auto& c : cases) {
+        selectTemplate({"$PIC$"});
+        host.steps.clear();
+        host.options = {};
+        host.ticked = {"a.jpg"};
+        host.pictureDir = pics;
+        c.setUp(*this);
+        const QString expectedText = c.answer == IDCANCEL ? messages::confirmDestination(pics) : c.text;
+        testsupport::ScriptedMessageBoxes& local = freshBoxes();
+        local.answer({c.answer});
+        run.Button3Click();
+        ASSERT_EQ(local.boxes().size(), 1) << c.name;
+        EXPECT_EQ(local.boxes().front().caption, c.caption) << c.name;
+        EXPECT_EQ(local.boxes().front().text, expectedText) << c.name;
+        EXPECT_EQ(host.steps.mid(host.steps.size() - 3),
+                  (QStringList{"unlock", "hideBusy", "refreshHtml"})) << c.name;
+        EXPECT_EQ(host.sortingWindowShown, 0) << c.name;
+        EXPECT_TRUE(writtenPages().isEmpty()) << c.name;
+        EXPECT_FALSE(state.RunActive) << c.name;
+    }
+}
+
+TEST_F(GalleryRunTest, CancelInTheSortingListWindowWritesNothing)
+{
+    selectTemplate({"$PIC$"});
+    state.StartNumber = 4;
+    host.sortingWindow = [](QStringList&) { return 2; };
+    run.Button3Click();
+    EXPECT_EQ(boxes.captions(), (QStringList{"info", "ERROR"}));
+    EXPECT_EQ(boxes.texts().last(), messages::kAbortedByUSER);
+    EXPECT_TRUE(writtenPages().isEmpty());
+    EXPECT_EQ(state.StartNumber, 1);
+    EXPECT_EQ(host.buttonCaption, "Create");
+    EXPECT_FALSE(state.CreationRunning);
+}
+
+TEST_F(GalleryRunTest, EmptySelectionWithASortingListOpensTheSortingListWindow)
+{
+    selectTemplate({"$PIC$"});
+    host.ticked.clear();
+    tree.writeLines("gallery/pics/holiday.vulist", {"c.jpg"});
+    QStringList shownWith{"not called"};
+    host.sortingWindow = [&](QStringList& pictures) {
+        shownWith = pictures;
+        pictures = {"c.jpg", "../outside.jpg", "a.jpg"};  // as loaded from a sorting list
+        return 1;
+    };
+    run.Button3Click();
+    EXPECT_EQ(boxes.captions().first(), "INFO");
+    EXPECT_EQ(boxes.texts().first(), messages::kSortingListFound);
+    EXPECT_TRUE(shownWith.isEmpty());
+    // A name that is not a bare file name never reaches a path.
+    EXPECT_EQ(state.PictureList, (QStringList{"c.jpg", "a.jpg"}));
+    EXPECT_EQ(writtenPages(), (QStringList{"page0001.html", "page0002.html"}));
+}
+
+TEST_F(GalleryRunTest, PageThatCannotBeSavedEndsTheRunAndNamesTheFile)
+{
+    selectTemplate({"$PIC$"});
+    tree.write("gallery/pics/page0002.html", "old");
+    ASSERT_TRUE(platform::setReadOnlyFile(pics + "page0002.html", true));
+    run.Button3Click();
+    EXPECT_EQ(boxes.texts().last(), messages::pageNotSaved(pics + "page0002.html"));
+    EXPECT_EQ(tree.read("gallery/pics/page0002.html"), QByteArray("old"));
+    EXPECT_TRUE(tree.exists("gallery/pics/page0001.html"));
+    EXPECT_FALSE(tree.exists("gallery/pics/page0003.html"));
+    EXPECT_TRUE(host.browserPages.isEmpty());
+    EXPECT_EQ(host.buttonCaption, "Create");
+}
+
+TEST_F(GalleryRunTest, UnreadablePictureGetsTheSmallSizeAndNoForeignDimension)
+{
+    selectTemplate({"$PIC$ $DIMENSION$"});
+    tree.write("gallery/pics/b.jpg", "not a picture");
+    run.Button3Click();
+    EXPECT_EQ(pageLines("page0002.html").at(0),
+              "<img SRC=\"b.jpg\" ALT=\"All rights to this picture stay with its author\" NOSAVE "
+              "height=10 width=10> 0x0");
+}
+
+TEST_F(GalleryRunTest, RescanWithoutPictureCommandsWritesNoPageAndOpensNoBrowser)
+{
+    selectTemplate({"$PIC$"});
+    tree.writeLines("layouts/t.html", {"$COUNT$"});
+    run.Button3Click();
+    EXPECT_EQ(host.lastPlan.pagesLabel(), "Now creating 0 pages");
+    EXPECT_TRUE(writtenPages().isEmpty());
+    EXPECT_TRUE(host.browserPages.isEmpty());
+    EXPECT_EQ(host.buttonCaption, "Create");
+    EXPECT_FALSE(state.CreationRunning);
+}
+
+TEST_F(GalleryRunTest, PagesThatWouldOverwriteTheTemplateOrEachOtherAreRefused)
+{
+    struct Case {
+        const char* name;
+        std::function<void(GalleryRunTest&)> setUp;
+        std::function<QString(GalleryRunTest&)> text;
+    };
+    const Case cases[] = {
+        {"template among the pages",
+         [](GalleryRunTest& t) {
+             t.host.templatePath = t.tree.writeLines("gallery/pics/page0002.html", {"$PIC$"});
+             t.state.engine.ScanTemplate(t.host.templatePath);
+         },
+         [](GalleryRunTest& t) { return messages::pageWouldOverwriteTemplate(t.pics + "page0002.html"); }},
+        {"first page name equal to a numbered page",
+         [](GalleryRunTest& t) {
+             t.host.options.Main.usedifferentfirst = true;
+             t.host.options.Additional.FirstPageFileName = "PAGE0003";
+         },
+         [](GalleryRunTest&) { return messages::firstPageNameTaken("PAGE0003.html"); }},
+    };
+    for (const auto& c : cases) {
+        selectTemplate({"$PIC$"});
+        host.options = {};
+        c.setUp(*this);
+        const QStringList before = writtenPages();
+        testsupport::ScriptedMessageBoxes& local = freshBoxes();
+        run.Button3Click();
+        EXPECT_EQ(local.texts().last(), c.text(*this)) << c.name;
+        EXPECT_EQ(writtenPages(), before) << c.name;
+        EXPECT_FALSE(state.RunActive) << c.name;
+    }
+    EXPECT_EQ(tree.read("gallery/pics/page0002.html"), QByteArray("$PIC$\r\n"));
+}
+
+TEST_F(GalleryRunTest, TemplateThatDisappearsBeforeAPageStopsTheRun)
+{
+    const QString templatePath = selectTemplate({"$PIC$"});
+    host.sortingWindow = [&](QStringList&) {
+        QFile::remove(templatePath);
+        return 1;
+    };
+    run.Button3Click();
+    EXPECT_EQ(boxes.texts().last(), messages::templateNotLoaded(templatePath));
+    EXPECT_TRUE(writtenPages().isEmpty());
+    EXPECT_FALSE(state.CreationRunning);
+    EXPECT_EQ(host.buttonCaption, "Create");
+}
+
+TEST_F(GalleryRunTest, ThumbnailsAreMadeBeforeThePagesAndTheSwitchIsCleared)
+{
+    selectTemplate({"$PIC$"});
+    host.options.Main.createthumbnails = true;
+    run.Button3Click();
+    const qsizetype made = host.steps.indexOf("thumbnails");
+    ASSERT_GE(made, 0);
+    EXPECT_EQ(host.steps.at(made + 1), "uncheck");
+    EXPECT_FALSE(host.options.Main.createthumbnails);
+}

@@ -1,0 +1,102 @@
+// The picture library's size rules and Exif reading, each checked on its own.
+#include "picture/ExifOrientation.h"
+#include "picture/Geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <vector>
+
+using namespace picture;
+
+TEST(ThumbnailGeometry, FitToBoxNarrowsInHalfPixelsAndRoundsHalvesToEven)
+{
+    struct Case { int w, h, boxW, boxH; Size fitted; };
+    const Case cases[] = {
+        {1600, 1200, 320, 240, {320, 240}},
+        {1200, 1600, 320, 240, {180, 240}},
+        {50, 25, 400, 400, {400, 200}},   // enlarged
+        {100, 100, 320, 240, {240, 240}},
+        {300, 200, 100, 100, {100, 67}},
+        {8, 1, 100, 100, {100, 12}},      // 12.5 goes to the even 12
+        {120, 160, 40, 30, {22, 30}},     // 22.5 goes to the even 22
+        {1000, 1, 100, 100, {100, 1}},    // 0.1 would vanish: a thumbnail keeps one row
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitToBox(c.w, c.h, c.boxW, c.boxH), c.fitted) << c.w << "x" << c.h;
+}
+
+TEST(ThumbnailGeometry, DecoderShrinksAsFarAsTheFittedSizeAllows)
+{
+    struct Case { int w, h; Size target; int denominator; };
+    const Case cases[] = {
+        {4000, 3000, {320, 240}, 8},  // 500 x 375
+        {2560, 1920, {320, 240}, 8},  // exactly the target
+        {2000, 1500, {320, 240}, 4},  // 1/8 would be 250 wide
+        {639, 480, {320, 240}, 2},    // 319.5 rounds up to 320
+        {638, 480, {320, 240}, 1},    // 319 is too narrow
+        {50, 25, {400, 200}, 1},      // enlarging
+        {3000, 4000, {180, 240}, 8},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DctScaleDenominator(c.w, c.h, c.target), c.denominator) << c.w << "x" << c.h;
+}
+
+namespace {
+// An APP1 payload with one IFD entry, in either byte order.
+QByteArray exif(bool bigEndian, quint16 tag, quint16 type, quint32 count, quint16 value)
+{
+    auto u16 = [&](quint16 v) {
+        QByteArray two;
+        two += char(bigEndian ? v >> 8 : v & 0xFF);
+        two += char(bigEndian ? v & 0xFF : v >> 8);
+        return two;
+    };
+    auto u32 = [&](quint32 v) {
+        return bigEndian ? u16(quint16(v >> 16)) + u16(quint16(v)) : u16(quint16(v)) + u16(quint16(v >> 16));
+    };
+    return QByteArray("Exif\0\0", 6) + (bigEndian ? "MM" : "II") + u16(42) + u32(8) + u16(1)
+        + u16(tag) + u16(type) + u32(count) + u16(value) + u16(0) + u32(0);
+}
+
+int orientationOf(const QByteArray& payload)
+{
+    // A copy of exactly this length, so a read past the end shows under the address sanitizer.
+    std::vector<unsigned char> bytes(payload.begin(), payload.end());
+    return ExifOrientation(bytes.data(), bytes.size());
+}
+}  // namespace
+
+TEST(ExifOrientation, ReadsTheTagInBothByteOrders)
+{
+    EXPECT_EQ(orientationOf(exif(false, 0x0112, 3, 1, 6)), 6);
+    EXPECT_EQ(orientationOf(exif(true, 0x0112, 3, 1, 8)), 8);
+}
+
+TEST(ExifOrientation, AnythingUnreadableMeansAsStored)
+{
+    const QByteArray good = exif(false, 0x0112, 3, 1, 6);
+    QByteArray farOffset = good;
+    farOffset[10] = char(0xF0);  // the first IFD far behind the end
+    QByteArray manyEntries = exif(false, 0x0110, 3, 1, 6);
+    manyEntries[14] = char(0xFF);  // 0x7FFF entries announced, one (not ours) there
+    manyEntries[15] = char(0x7F);
+    QByteArray badOrder = good;
+    badOrder[6] = 'X';
+    struct Case { const char* name; QByteArray payload; };
+    const Case cases[] = {
+        {"no Exif header", good.mid(6)},
+        {"unknown byte order", badOrder},
+        {"IFD offset past the end", farOffset},
+        {"more entries than bytes", manyEntries},
+        {"cut inside the entry", good.left(20)},
+        {"cut inside the header", good.left(9)},
+        {"value out of range", exif(false, 0x0112, 3, 1, 9)},
+        {"value zero", exif(false, 0x0112, 3, 1, 0)},
+        {"not a SHORT", exif(false, 0x0112, 4, 1, 6)},
+        {"other tag only", exif(false, 0x0110, 3, 1, 6)},
+        {"empty", QByteArray()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(orientationOf(c.payload), 1) << c.name;
+}
