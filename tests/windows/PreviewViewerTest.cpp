@@ -111,13 +111,31 @@ TEST_F(Preview, SteppingWrapsAroundAndTheBoxFollowsTheEntry)
     EXPECT_TRUE(form->showpic->isHidden());
 }
 
-TEST_F(Preview, AnUnreadablePictureMovesTheIndexAndHidesThePreviewSilently)
+// The ways a picture cannot be shown: not a picture, cut short, or a header claiming a size
+// too large to decode.
+enum class Damage { Text, Truncated, Huge };
+
+class UnreadablePicture : public Preview, public ::testing::WithParamInterface<Damage> {
+protected:
+    void damage(const QString& relative)
+    {
+        switch (GetParam()) {
+        case Damage::Text: tree.write(relative, "no longer a picture"); break;
+        case Damage::Truncated:
+            tree.write(relative, testsupport::TestJpeg::make(64, 48).truncateTo(200).bytes());
+            break;
+        case Damage::Huge: claimedPicture(relative, 60000, 60000); break;
+        }
+    }
+};
+
+TEST_P(UnreadablePicture, MovesThePreviewIndexAndHidesThePreviewSilently)
 {
     picture(QStringLiteral("pics/a.jpg"), 64, 48);
     picture(QStringLiteral("pics/b.jpg"), 64, 48);
     startIn(QStringLiteral("pics"));
     open(0);
-    tree.write(QStringLiteral("pics/b.jpg"), "no longer a picture");
+    damage(QStringLiteral("pics/b.jpg"));
     form->ListView1->item(1)->setCheckState(Qt::Checked);
     form->Button27Click();
     EXPECT_EQ(form->PreviewIndex, 1);
@@ -127,6 +145,32 @@ TEST_F(Preview, AnUnreadablePictureMovesTheIndexAndHidesThePreviewSilently)
     EXPECT_TRUE(form->useitforthegallery->isChecked());
     EXPECT_TRUE(boxes.boxes().isEmpty());
 }
+
+// The viewer names the entry it could not load and shows no picture, so its box acts on the
+// picture named, not on the one shown before.
+TEST_P(UnreadablePicture, InTheViewerIsNamedWithoutAPictureAndItsBoxActsOnIt)
+{
+    picture(QStringLiteral("pics/a.jpg"), 64, 48);
+    picture(QStringLiteral("pics/b.jpg"), 64, 48);
+    startIn(QStringLiteral("pics"));
+    open(0);
+    damage(QStringLiteral("pics/b.jpg"));
+    bool imageHidden = false;
+    runViewer([&] {
+        viewer()->next1->trigger();
+        imageHidden = viewer()->Image1->isHidden();
+        viewer()->fullpicturechecked->click();
+    });
+    EXPECT_EQ(form->PreviewIndex, 1);
+    EXPECT_EQ(viewer()->shownName(), QStringLiteral("b.jpg"));
+    EXPECT_EQ(viewer()->name1->text(), QStringLiteral("b.jpg"));
+    EXPECT_TRUE(imageHidden);
+    EXPECT_EQ(ticks(), (QList<bool>{false, true}));
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadablePicture,
+                         ::testing::Values(Damage::Text, Damage::Truncated, Damage::Huge));
 
 TEST_F(Preview, AnIndexThatNamesNoEntryLeavesTheListAndTheBoxAlone)
 {
@@ -233,23 +277,6 @@ TEST_F(Viewer, TheBoxTicksTheShownPictureInTheMainWindow)
     });
     EXPECT_FALSE(form->useitforthegallery->isChecked());
     EXPECT_EQ(ticks(), (QList<bool>{false, false, false}));
-}
-
-TEST_F(Viewer, AfterAFailedLoadTheBoxActsOnThePictureItNames)
-{
-    startWithThree();
-    open(0);
-    tree.write(QStringLiteral("pics/b.jpg"), "damaged");
-    bool imageHidden = false;
-    runViewer([&] {
-        viewer()->next1->trigger();
-        imageHidden = viewer()->Image1->isHidden();
-        viewer()->fullpicturechecked->click();
-    });
-    EXPECT_EQ(form->PreviewIndex, 1);
-    EXPECT_EQ(viewer()->shownName(), QStringLiteral("b.jpg"));
-    EXPECT_TRUE(imageHidden);
-    EXPECT_EQ(ticks(), (QList<bool>{false, true, false}));
 }
 
 TEST_F(Viewer, AnEmptyListChangesNothingWhenStepping)
