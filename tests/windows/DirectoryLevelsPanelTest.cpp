@@ -1,6 +1,6 @@
 // The directory-levels panel of the main window: its launchers, the level buttons and the paths
 // they show.
-#include "ProgramFixture.h"
+#include "PictureFixture.h"
 
 #include "windows/controls/DirectoryLists.h"
 #include "windows/controls/TWebBrowser.h"
@@ -12,15 +12,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-class LevelsPanel : public ProgramFixture {
+class LevelsPanel : public PictureFixture {
 protected:
-    void startIn(const QString& relative)
-    {
-        start();
-        form->FormActivate();  // the option files are read: the levels may write theirs
-        ASSERT_TRUE(form->DirectoryListBox1->setDirectory(tree.mkdir(relative)));
-        files.calls.clear();
-    }
     QRadioButton* level(int n) const
     {
         return QList<QRadioButton*>{form->RadioButton1, form->RadioButton2, form->RadioButton3}.at(n - 1);
