@@ -65,11 +65,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelChoice,
 TEST_F(LevelsPanel, EachLauncherOpensThePanelOverTheBrowserAndCloseBringsTheThumbnailsBack)
 {
     startIn(QStringLiteral("a"));
-    for (auto open : {&windows::TForm1::Button10Click, &windows::TForm1::Button28Click,
-                      &windows::TForm1::ToolButton3Click}) {
+    using Launcher = void (*)(windows::TForm1&);
+    for (Launcher open : {Launcher([](windows::TForm1& f) { f.Button10Click(); }),
+                          Launcher([](windows::TForm1& f) { f.Button28Click(); }),
+                          Launcher([](windows::TForm1& f) { f.ToolButton3Click(); })}) {
         form->Panel1->show();
         form->Panel3->show();
-        (form->*open)();
+        open(*form);
         EXPECT_EQ(form->Panel2->pos(), form->WebBrowser_V11->pos());
         EXPECT_EQ(form->Panel2->pos(), QPoint(136, 26));
         EXPECT_FALSE(form->Panel2->isHidden());
