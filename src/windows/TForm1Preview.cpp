@@ -123,7 +123,7 @@ void TForm1::Button25Click()
     viewer->CentreImage();
     const bool exists = PreviewIndex >= 0 && PreviewIndex < ListView1->count();
     viewer->setShownName(exists ? ListView1->item(PreviewIndex)->text()
-                                : QStringLiteral("*ERROR* Unable to access !"));
+                                : QString::fromLatin1(kUnableToAccess));
 }
 
 }  // namespace windows
