@@ -154,6 +154,9 @@ void TForm1::connectHandlers()
     connect(Symbolquickinfo1, &QAction::triggered, this, &TForm1::Symbolquickinfo1Click);
     connectPictureHandlers();
     connectHelpHandlers();
+    connect(Options1, &QAction::triggered, this, &TForm1::Options1Click);
+    connect(Navigatebaroptions1, &QAction::triggered, this, &TForm1::Navigatebaroptions1Click);
+    connect(Thumbnailoptions2, &QAction::triggered, this, &TForm1::Thumbnailoptions2Click);
 }
 
 }  // namespace windows

@@ -128,7 +128,6 @@ public:
     void Button3Click();   // Create / Stop: the gallery run
     // The start number in the two labels that show it, padded to the number length.
     void ShowStartNumber(qint64 number);
-    void Symbolquickinfo1Click();
 
     // --- Picture directory and thumbnail list.
     void showthumbnailsClick();  // the thumbnail loader
@@ -189,6 +188,11 @@ public:
     void RadioButton1Click();
     void RadioButton2Click();
     void RadioButton3Click();
+    void Symbolquickinfo1Click();
+    // "Extended options": the option windows, modally; their files are saved when they close.
+    void Options1Click();
+    void Navigatebaroptions1Click();
+    void Thumbnailoptions2Click();
 
     // --- Option files, as the first activation and closing use them.
     void LoadAdditionalOptions();

@@ -5,6 +5,7 @@
 #include "generator/ExternalPrograms.h"
 #include "platform/MessageBox.h"
 #include "windows/ProgramWindows.h"
+#include "windows/TThumbnailerOpt.h"
 #include "windows/Twebassistentwindow.h"
 #include "windows/controls/TButtonTabs.h"
 #include "windows/controls/TWebBrowser.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -135,8 +137,8 @@ void TForm1::WebAssistent1Click()
 
 QString TForm1::thumbnailDirName() const
 {
-    return CurrentOptions ? CurrentOptions().Thumbnailer.ThumbnailDirName
-                          : options::TThumbnailerOptions{}.ThumbnailDirName;
+    return windows_ ? windows_->ThumbnailerOpt->thumbdir->text()
+                    : options::TThumbnailerOptions{}.ThumbnailDirName;
 }
 
 void TForm1::showDirectoryLevels()
