@@ -61,11 +61,7 @@ void TForm1::showExternalPage(const QString& document)
                              platform::MB_OK);
         return;
     }
-    using options::BrowserSelection;
-    const BrowserSelection browser = iexplore->isChecked()   ? BrowserSelection::Iexplore
-                                     : netscape->isChecked() ? BrowserSelection::Netscape
-                                                             : BrowserSelection::Default;
-    generator::ShowInBrowser(ProgramDir + document, browser);
+    generator::ShowInBrowser(ProgramDir + document, checkedBrowser());
 }
 
 void TForm1::Button17Click() { showInternalPage(QStringLiteral("info.html"), true); }

@@ -1,6 +1,6 @@
 // The Create button of the main window drives a whole gallery run through the windows: the
 // ticked thumbnails, the template, the option files beside the program, the labels and the lock.
-#include "ProgramFixture.h"
+#include "WiredRunFixture.h"
 
 #include "generator/GalleryRun.h"
 #include "generator/NeededFiles.h"
@@ -31,19 +31,12 @@
 #include <gtest/gtest.h>
 
 namespace {
-class MainWindowRun : public ProgramFixture {
+class MainWindowRun : public WiredRunFixture {
 protected:
     void startWithRun()
     {
         start();
-        options = std::make_unique<windows::ProgramOptions>(*windows);
-        form->setOptionFiles(options.get());
-        form->CurrentOptions = [this] { return options->current(); };
-        host = std::make_unique<windows::MainWindowGalleryHost>(*windows, *options);
-        run = std::make_unique<generator::GalleryRun>(
-            form->Generator, form->Levels, *host,
-            generator::RunServices{boxes.responder(), clock.clock(), clock.ticks()});
-        form->setGalleryRun(run.get());
+        wireRun();
         form->FormActivate();
         boxes.clear();
 
@@ -58,20 +51,6 @@ protected:
         form->Generator.engine.ScanTemplate(form->TemplateFile);
     }
 
-    void TearDown() override
-    {
-        if (form)
-            form->setGalleryRun(nullptr);
-        run.reset();
-        host.reset();
-        ProgramFixture::TearDown();
-        options.reset();
-    }
-
-    testsupport::ScriptedShell shell;
-    std::unique_ptr<windows::ProgramOptions> options;
-    std::unique_ptr<windows::MainWindowGalleryHost> host;
-    std::unique_ptr<generator::GalleryRun> run;
     QString pics;
 };
 }  // namespace
