@@ -235,6 +235,7 @@ bool Twinrichedit::writeTo(const QString& path)
     generator::TemplateBuffer text;
     if (generator_) {
         text.setEncoding(generator_->buffer.encoding());
+        text.setByteOrderMark(generator_->buffer.byteOrderMark());
         if (!generator_->templateLocked())
             generator_->buffer.setLines(lines);
     }

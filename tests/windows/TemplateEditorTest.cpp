@@ -323,6 +323,16 @@ TEST_F(TemplateEditor, ALongTemplateIsKeptWholeAndSavedInItsOwnEncoding)
     EXPECT_EQ(tree.read(QStringLiteral("prog/layouts/t.html")), bytes);
 }
 
+TEST_F(TemplateEditor, ATemplatesByteOrderMarkIsSavedWithIt)
+{
+    const QByteArray bytes = "\xEF\xBB\xBF<p>$PIC$</p>\r\n";
+    tree.write(QStringLiteral("prog/layouts/t.html"), bytes);
+    open(path);
+    EXPECT_EQ(editor->RichEdit1->lines().front(), QStringLiteral("<p>$PIC$</p>"));
+    editor->Save1Click();
+    EXPECT_EQ(tree.read(QStringLiteral("prog/layouts/t.html")), bytes);
+}
+
 TEST_F(TemplateEditor, ARunningGalleryKeepsTheBufferFromEdits)
 {
     form->TemplateFile = path;
