@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "windows/MainWindowLook.h"
 #include "windows/Tinfofenster.h"
+#include "windows/controls/DirectoryLists.h"
 #include "windows/controls/TButtonTabs.h"
 #include "windows/controls/TLimitedEdit.h"
 #include "windows/controls/TWebBrowser.h"
