@@ -115,6 +115,8 @@ void TForm1::adaptPanels()
     ToolButton1->setToolTip(QString::fromLatin1(texts::kDestinationHint));
     ToolButton2->setToolTip(QString::fromLatin1(texts::kCopyHint));
     Label42->setText(QStringLiteral("0"));
+    ProgramEdition = windows::Edition::Version2;
+    Label50->setText(QStringLiteral("0 jpg-pictures found"));
     templateTexts = {texts::kNoneLayoutSelected, texts::kLayoutWithoutCommands,
                      texts::kOtherTemplateDirectory};
 
@@ -138,6 +140,7 @@ void TForm1::adaptPanels()
         limited->setTypingLimit(80);
     Linkchecker->setChecked(true);
     ListView1->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    connect(ListView1, &QListWidget::itemChanged, this, &TForm1::ListView1Edited);
 
     disconnect(Button3, nullptr, this, nullptr);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -212,6 +215,21 @@ bool TForm1::FormClose()
     if (EndProgram)
         EndProgram();
     return true;
+}
+
+void TForm1::ListView1Edited(QListWidgetItem* item)
+{
+    // A caption names a file of the picture directory: an empty one or one with a path
+    // separator would lead elsewhere, so the caption before the edit comes back.
+    constexpr int kLastCaption = Qt::UserRole + 1;
+    const QString caption = item->text();
+    if (caption.isEmpty() || caption.contains(QLatin1Char('/')) || caption.contains(QLatin1Char('\\'))) {
+        const QString previous = item->data(kLastCaption).toString();
+        if (!previous.isEmpty())
+            item->setText(previous);
+        return;
+    }
+    item->setData(kLastCaption, caption);
 }
 
 void TForm1::Button3Click()

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QListWidgetItem;
 class QMenu;
 
 namespace edition2 {
@@ -36,6 +37,8 @@ public:
     void FormActivate() override;
     bool FormClose() override;
     void Button3Click();
+    // An edited thumbnail caption: refused (the old one back) when empty or holding "/" or "\".
+    void ListView1Edited(QListWidgetItem* item);
     void LockMainWindow() override;
     void UnlockMainWindow() override;
     void ComputeDestinationPaths();

@@ -8,6 +8,7 @@
 #include "generator/GeneratorState.h"
 #include "generator/PageHelpers.h"
 #include "options/OptionGroups.h"
+#include "windows/Edition.h"
 #include "windows/OptionFileAccess.h"
 
 #include <QMainWindow>
@@ -76,6 +77,10 @@ public:
     std::function<options::GalleryOptions()> CurrentOptions;
     // How the program ends after a confirmed close (tests replace it).
     std::function<void()> EndProgram;
+
+    // The program the window belongs to: the thumbnail loader, the picture count and the
+    // closing of the directory levels differ in version 2.
+    Edition ProgramEdition = Edition::Version3;
 
     // The words of the template choice, which the two programs put differently.
     struct TemplateTexts {

@@ -12,6 +12,7 @@
 #include "support/TempTree.h"
 #include "support/TestJpeg.h"
 #include "windows/Tinfofenster.h"
+#include "windows/controls/DirectoryLists.h"
 #include "windows/controls/TButtonTabs.h"
 #include "windows/controls/TWebBrowser.h"
 
@@ -205,6 +206,31 @@ TEST_F(Galvora2Windows, TemplateChoiceSpeaksOfLayoutsAndTheMenuItemLoadsNoSideFi
     EXPECT_EQ(boxes.captions().first(), "ERROR");
     EXPECT_EQ(form->neededfiles->count(), 0);
     EXPECT_FALSE(form->protocolmemo->toPlainText().contains("hidden"));
+}
+
+TEST_F(Galvora2Windows, PictureDirectoryCountsFilesAndCaptionsCannotLeadElsewhere)
+{
+    const QString pics = tree.mkdir("seven");
+    for (int i = 1; i <= 7; ++i)
+        testsupport::TestJpeg::make(16, 12).save(pics + QStringLiteral("p%1.jpg").arg(i));
+    form->DirectoryListBox1->setDirectory(pics.chopped(1));
+    EXPECT_EQ(form->Label50->text(), "7 jpg-pictures found");
+    EXPECT_EQ(form->Label4->text(), "7");
+    ASSERT_EQ(form->ListView1->count(), 7);
+    QListWidgetItem* item = form->ListView1->item(0);
+    EXPECT_TRUE(item->flags() & Qt::ItemIsEditable);
+    for (const char* refused : {"", "../x.jpg", "a\\b.jpg"}) {
+        item->setText(QString::fromLatin1(refused));
+        EXPECT_EQ(item->text(), "p1.jpg") << refused;
+    }
+    item->setText("renamed.jpg");
+    EXPECT_EQ(item->text(), "renamed.jpg");
+
+    form->Panel2->show();
+    form->thumbnail->hide();
+    form->Button14Click();
+    EXPECT_TRUE(form->Panel2->isHidden());
+    EXPECT_TRUE(form->thumbnail->isHidden());  // the browser stays in view
 }
 
 TEST(PictureListWindow, ListsSortedUntilAutosortIsCheckedAndUnchecked)
