@@ -13,12 +13,14 @@ namespace edition2 {
 ProgramWindows2::ProgramWindows2()
     : Form1(std::make_unique<TForm1>()),
       infofenster(std::make_unique<windows::Tinfofenster>(nullptr, windows::Edition::Version2)),
-      showfullpicture(std::make_unique<windows::Tshowfullpicture>()),
+      showfullpicture(std::make_unique<windows::Tshowfullpicture>(nullptr, windows::Edition::Version2)),
       destinationwin(std::make_unique<windows::Tdestinationwin>()),
       copywin(std::make_unique<windows::Tcopywin>()),
       filelistwindow(std::make_unique<Tfilelistwindow>())
 {
     destinationwin->setWindowTitle(QString::fromLatin1(texts::kDestinationCaption));
+    showfullpicture->setMainWindow(Form1.get());
+    Form1->FullPictureViewer = showfullpicture.get();
     Form1->setWindows2(this);
 }
 

@@ -49,6 +49,7 @@ class TrectLabel;
 namespace windows {
 
 class ProgramWindows;
+class Tshowfullpicture;
 }  // namespace windows
 
 namespace generator {
@@ -81,6 +82,8 @@ public:
     // The program the window belongs to: the thumbnail loader, the picture count and the
     // closing of the directory levels differ in version 2.
     Edition ProgramEdition = Edition::Version3;
+    // The full-picture viewer of a program whose windows this window does not know (version 2).
+    Tshowfullpicture* FullPictureViewer = nullptr;
 
     // The words of the template choice, which the two programs put differently.
     struct TemplateTexts {

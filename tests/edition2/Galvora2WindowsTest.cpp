@@ -12,6 +12,7 @@
 #include "support/TempTree.h"
 #include "support/TestJpeg.h"
 #include "windows/Tinfofenster.h"
+#include "windows/Tshowfullpicture.h"
 #include "windows/controls/DirectoryLists.h"
 #include "windows/controls/TButtonTabs.h"
 #include "windows/controls/TWebBrowser.h"
@@ -29,6 +30,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -231,6 +234,29 @@ TEST_F(Galvora2Windows, PictureDirectoryCountsFilesAndCaptionsCannotLeadElsewher
     form->Button14Click();
     EXPECT_TRUE(form->Panel2->isHidden());
     EXPECT_TRUE(form->thumbnail->isHidden());  // the browser stays in view
+}
+
+TEST_F(Galvora2Windows, ViewerStaysOpenOnAClickAndNamesAMissingEntry)
+{
+    windows::Tshowfullpicture* viewer = program->windows.showfullpicture.get();
+    EXPECT_EQ(viewer->minimumSize(), QSize(300, 300));
+    EXPECT_EQ(viewer->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    // No picture in the preview and no thumbnail: nothing is fitted, the entry is missing.
+    form->PreviewIndex = 3;
+    QTimer::singleShot(0, viewer, [viewer] {
+        viewer->resize(200, 200);
+        EXPECT_EQ(viewer->size(), QSize(300, 300));
+        for (QWidget* target : {static_cast<QWidget*>(viewer->ClientArea), static_cast<QWidget*>(viewer->Image1)}) {
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &press);
+        }
+        EXPECT_TRUE(viewer->isVisible());
+        EXPECT_EQ(viewer->name1->text(), "*ERROR* Unable to access !");
+        viewer->back1->trigger();
+    });
+    form->Button25Click();
+    EXPECT_FALSE(viewer->isVisible());
 }
 
 TEST(PictureListWindow, ListsSortedUntilAutosortIsCheckedAndUnchecked)
