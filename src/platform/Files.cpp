@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace platform {
 
 bool CopyFile(const QString& source, const QString& destination, bool failIfExists)
@@ -53,6 +55,15 @@ bool setReadOnlyFile(const QString& path, bool readOnly)
     else
         permissions |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
     return file.setPermissions(permissions);
+}
+
+QString fileIdentity(const QString& path)
+{
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QString();
+    return QString::number(qulonglong(st.st_dev)) + QLatin1Char(':')
+        + QString::number(qulonglong(st.st_ino));
 }
 
 qint64 exactFileSize(const QString& path)

@@ -2,6 +2,7 @@
 
 #include "windows/ProgramWindows.h"
 #include "windows/TForm1.h"
+#include "windows/Tcopywin.h"
 #include "windows/Thiddenoptwindow.h"
 
 #include <QCheckBox>
@@ -33,6 +34,7 @@ options::GalleryOptions ProgramOptions::current() const
 {
     options::GalleryOptions values = kept_;
     windows_.Form1->fillOptions(values);
+    windows_.copywin->fillNameParts(values.Additional);
     const Thiddenoptwindow& hidden = *windows_.hiddenoptwindow;
     values.HiddenSwitches.usecommentcommand = hidden.usecommentcommand->isChecked();
     values.HiddenSwitches.useauthorcommand = hidden.useauthorcommand->isChecked();
@@ -46,6 +48,7 @@ void ProgramOptions::take(const options::GalleryOptions& values)
 {
     kept_ = values;
     windows_.Form1->takeOptions(values);
+    windows_.copywin->takeNameParts(values.Additional);
 }
 
 OptionLoadResult ProgramOptions::load(OptionFile file)

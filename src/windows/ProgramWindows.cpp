@@ -36,6 +36,9 @@ ProgramWindows::ProgramWindows()
     filelistedit = std::make_unique<Tfilelistedit>();
     Form2 = std::make_unique<TForm2>();
     showfullpicture->setMainWindow(Form1.get());
+    destinationwin->setWindows(Form1.get(), copywin.get());
+    copywin->setWindows(Form1.get(), destinationwin.get());
+    webassistentwindow->AssistantDir = Form1->AssistantDir;
     Form1->setWindows(this);
 }
 

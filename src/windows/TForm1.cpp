@@ -69,6 +69,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     buildBrowserTab();
     buildHelpTab();
     buildThumbnailPanel();
+    buildCopyControls();
     buildPreviewPanel();
     buildTemplatePanels();
     buildLevelsPanel();
@@ -154,6 +155,7 @@ void TForm1::connectHandlers()
     connect(Symbolquickinfo1, &QAction::triggered, this, &TForm1::Symbolquickinfo1Click);
     connectPictureHandlers();
     connectHelpHandlers();
+    connectCopyHandlers();
 }
 
 }  // namespace windows
