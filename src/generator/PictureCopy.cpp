@@ -66,11 +66,12 @@ PictureCopyRun::PictureCopyRun(const QStringList& sources)
     }
 }
 
-PictureCopyRun::Outcome PictureCopyRun::copy(const QString& source, const QString& target,
-                                             bool overwrite)
+PictureCopyRun::Outcome PictureCopyRun::copy(const QString& source, const QString& targetDir,
+                                             const QString& name, bool overwrite)
 {
-    if (!isSafeNamePart(QFileInfo(target).fileName()))
+    if (!isSafeNamePart(name))
         return Outcome::BadName;
+    const QString target = targetDir + name;
     const QString sourceId = platform::fileIdentity(source);
     const QString targetId = platform::fileIdentity(target);
     if (!targetId.isEmpty()) {

@@ -60,9 +60,10 @@ public:
     // `sources` are the absolute paths of every picture of the run.
     explicit PictureCopyRun(const QStringList& sources);
 
-    // Copies `source` to `target`; an existing target is replaced only with `overwrite`. The
-    // copy keeps the source's modification time.
-    Outcome copy(const QString& source, const QString& target, bool overwrite);
+    // Copies `source` to `targetDir` (ending with "/") + `name`; an existing target is replaced
+    // only with `overwrite`. The copy keeps the source's modification time.
+    Outcome copy(const QString& source, const QString& targetDir, const QString& name,
+                 bool overwrite);
 
 private:
     QSet<QString> sources_;   // file identities of the run's pictures

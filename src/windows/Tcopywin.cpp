@@ -444,7 +444,7 @@ void Tcopywin::Button3Click()
         CopyBaseName = generator::withoutExtension(pictures.at(i));
         BuildExampleName();
         const QString newName = Label8->text() + QStringLiteral(".jpg");
-        if (run.copy(sources.at(i), target + newName, overwrite)
+        if (run.copy(sources.at(i), target, newName, overwrite)
             != generator::PictureCopyRun::Outcome::Copied) {
             if (notCopied++ == 0)
                 firstNotCopied = pictures.at(i);

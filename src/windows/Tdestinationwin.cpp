@@ -98,6 +98,7 @@ Tdestinationwin::Tdestinationwin(QWidget* parent)
     ListView->setViewMode(QListView::ListMode);
     ListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListView->setSortingEnabled(false);  // the order is CompareDirectoryItems'
+    ListView->setIconSize(QSize(16, 16));  // list style: the small icons
 
     Panel1 = named<QFrame>(this, "Panel1");
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
