@@ -1,12 +1,12 @@
 #include "thumbnailer/ThumbnailerRun.h"
 
 #include "options/ThumbnailerFiles.h"
+#include "platform/AtomicWrite.h"
 #include "thumbnailer/ThumbnailerSettings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <atomic>
 #include <cstdio>
@@ -42,9 +42,9 @@ QString makeOne(const QString& picture, const QString& directory, const Thumbnai
     const std::optional<QByteArray> thumbnail = MakeThumbnail(in.readAll(), format, &error);
     if (!thumbnail)
         return error.isEmpty() ? QStringLiteral("not a readable JPEG picture") : error;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(*thumbnail) != thumbnail->size()
-        || !out.commit())
+    // A thumbnail is made again from its picture: no wait for the disk.
+    platform::AtomicWriter out(target, platform::Durability::Regenerable);
+    if (!out.write(*thumbnail) || !out.commit())
         return QStringLiteral("cannot write ") + target + QStringLiteral(": ") + out.errorString();
     return {};
 }

@@ -452,6 +452,7 @@ private:
     QString thumbnailDirName() const;
     void deleteFoundFiles(bool pictures);
     void showPreviewOf(int index);
+    void stepPreview(int step);
     void showInternalPage(const QString& document, bool hideThumbnailList);
     void showExternalPage(const QString& document);
 

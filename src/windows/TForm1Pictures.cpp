@@ -143,12 +143,14 @@ void TForm1::showthumbnailsClick()
         if (!dir.endsWith(QLatin1Char('/')))
             dir += QLatin1Char('/');
         const QSize cell(ThumbnailCellWidth, ThumbnailCellHeight);
-        ThumbnailReader reader(dir, FileListBox1->Items(),
-                               baseSizeDenominator(basesize->ItemIndex()), cell);
+        // The entries as listed now; a pump below may re-read the list, but then it has also
+        // cleared the flag, and this load ends at its next look.
+        const QStringList names = FileListBox1->Items();
+        ThumbnailReader reader(dir, names, baseSizeDenominator(basesize->ItemIndex()), cell);
         ThumbnailLoading = true;
         // By index, and the flag is looked at right after every pump: a directory change inside
         // the pump has cleared and refilled the lists, and this load must not touch them again.
-        for (int i = 0; i < FileListBox1->count(); ++i) {
+        for (int i = 0; i < names.size(); ++i) {
             if (!ThumbnailLoading)
                 break;
             VisiblePictureSize.Width2 = ThumbnailCellWidth;
@@ -158,19 +160,21 @@ void TForm1::showthumbnailsClick()
                 Image1->resize(source->decodedSize);
                 FitThumbnailToCell();
                 ImageList1.append(QPixmap::fromImage(source->cell));
-                auto* entry = new QListWidgetItem(QIcon(ImageList1.constLast()),
-                                                  FileListBox1->item(i)->text(), ListView1);
+                auto* entry = new QListWidgetItem(QIcon(ImageList1.constLast()), names.at(i),
+                                                  ListView1);
                 entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
                 entry->setCheckState(Qt::Unchecked);
                 entry->setData(Qt::UserRole, ThumbnailCount);
-                if (ThumbnailCount % kThumbnailsPerPump == 0) {
+                // Counted before the pump, so a load that starts inside it keeps its own count.
+                const bool pump = ThumbnailCount % kThumbnailsPerPump == 0;
+                ++ThumbnailCount;
+                Label4->setText(QStringLiteral("0"));
+                Label50->setText(picturesFoundText(ListView1->count()));
+                if (pump) {
                     platform::processPendingEvents();
                     if (!ThumbnailLoading)
                         break;
                 }
-                ++ThumbnailCount;
-                Label4->setText(QStringLiteral("0"));
-                Label50->setText(picturesFoundText(ListView1->count()));
             }
             if (!ThumbnailLoading || ThumbnailCount >= kMostThumbnails)
                 break;

@@ -70,11 +70,15 @@ void TForm1::ListView1DblClick()
         useitforthegallery->setChecked(ListView1->item(PreviewIndex)->checkState() == Qt::Checked);
 }
 
-void TForm1::Button26Click()
+void TForm1::stepPreview(int step)
 {
-    --PreviewIndex;
-    if (PreviewIndex < 0)
+    // Back wraps only below the first entry, on only past the last: an index the list no
+    // longer has moves by one on the way back.
+    PreviewIndex += step;
+    if (step < 0 && PreviewIndex < 0)
         PreviewIndex = ListView1->count() - 1;
+    else if (step > 0 && PreviewIndex >= ListView1->count())
+        PreviewIndex = 0;
     showPreviewOf(PreviewIndex);
     if (windows_ && previewimage->isVisible())
         windows_->showfullpicture->CentreImage();
@@ -83,17 +87,8 @@ void TForm1::Button26Click()
         useitforthegallery->setChecked(ListView1->item(PreviewIndex)->checkState() == Qt::Checked);
 }
 
-void TForm1::Button27Click()
-{
-    ++PreviewIndex;
-    if (PreviewIndex >= ListView1->count())
-        PreviewIndex = 0;
-    showPreviewOf(PreviewIndex);
-    if (windows_ && previewimage->isVisible())
-        windows_->showfullpicture->CentreImage();
-    if (PreviewIndex >= 0 && PreviewIndex < ListView1->count())
-        useitforthegallery->setChecked(ListView1->item(PreviewIndex)->checkState() == Qt::Checked);
-}
+void TForm1::Button26Click() { stepPreview(-1); }
+void TForm1::Button27Click() { stepPreview(+1); }
 
 void TForm1::useitforthegalleryClick()
 {
@@ -128,7 +123,7 @@ void TForm1::Button25Click()
     viewer->CentreImage();
     const bool exists = PreviewIndex >= 0 && PreviewIndex < ListView1->count();
     viewer->setShownName(exists ? ListView1->item(PreviewIndex)->text()
-                                : QStringLiteral("*ERROR* Unable to access !"));
+                                : QString::fromLatin1(kUnableToAccess));
 }
 
 }  // namespace windows

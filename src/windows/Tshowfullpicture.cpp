@@ -138,9 +138,13 @@ void Tshowfullpicture::ShowViewerPicture(int step)
     } else if (index >= n) {
         index = 0;
     }
-    // An empty list, or an index the list does not have: nothing to show and no item to read.
-    if (index < 0 || index >= n)
+    // An empty list, or an index the list does not have: no item to read or write, and no
+    // picture of an entry that is gone.
+    if (index < 0 || index >= n) {
+        setPicture(QImage());
+        setShownName(QString::fromLatin1(kUnableToAccess));
         return;
+    }
     const QString name = list->item(index)->text();
     if (form_->loadPreviewPicture(form_->GetPictureDir() + name)) {
         FitViewerPreview();

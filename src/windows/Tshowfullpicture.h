@@ -20,6 +20,9 @@ namespace windows {
 
 class TForm1;
 
+// The name item's text when the index names no entry of the thumbnail list.
+inline constexpr const char* kUnableToAccess = "*ERROR* Unable to access !";
+
 class Tshowfullpicture : public QDialog {
     Q_OBJECT
 public:

@@ -1,6 +1,6 @@
 // The directory-levels panel of the main window: its launchers, the level buttons and the paths
 // they show.
-#include "ProgramFixture.h"
+#include "PictureFixture.h"
 
 #include "windows/controls/DirectoryLists.h"
 #include "windows/controls/TWebBrowser.h"
@@ -12,15 +12,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-class LevelsPanel : public ProgramFixture {
+class LevelsPanel : public PictureFixture {
 protected:
-    void startIn(const QString& relative)
-    {
-        start();
-        form->FormActivate();  // the option files are read: the levels may write theirs
-        ASSERT_TRUE(form->DirectoryListBox1->setDirectory(tree.mkdir(relative)));
-        files.calls.clear();
-    }
     QRadioButton* level(int n) const
     {
         return QList<QRadioButton*>{form->RadioButton1, form->RadioButton2, form->RadioButton3}.at(n - 1);
@@ -72,11 +65,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelChoice,
 TEST_F(LevelsPanel, EachLauncherOpensThePanelOverTheBrowserAndCloseBringsTheThumbnailsBack)
 {
     startIn(QStringLiteral("a"));
-    for (auto open : {&windows::TForm1::Button10Click, &windows::TForm1::Button28Click,
-                      &windows::TForm1::ToolButton3Click}) {
+    using Launcher = void (*)(windows::TForm1&);
+    for (Launcher open : {Launcher([](windows::TForm1& f) { f.Button10Click(); }),
+                          Launcher([](windows::TForm1& f) { f.Button28Click(); }),
+                          Launcher([](windows::TForm1& f) { f.ToolButton3Click(); })}) {
         form->Panel1->show();
         form->Panel3->show();
-        (form->*open)();
+        open(*form);
         EXPECT_EQ(form->Panel2->pos(), form->WebBrowser_V11->pos());
         EXPECT_EQ(form->Panel2->pos(), QPoint(136, 26));
         EXPECT_FALSE(form->Panel2->isHidden());

@@ -36,7 +36,7 @@ protected:
 
 struct InternalCase {
     const char* name;
-    void (windows::TForm1::*handler)();
+    void (*handler)(windows::TForm1&);
     const char* document;
     bool thumbnailHidden;
     int tab;  // tab index afterwards (from 0)
@@ -52,7 +52,7 @@ TEST_P(InternalPage, ShowsTheDocumentAndHidesThePanelsOverTheBrowser)
     for (QWidget* panel : {form->Panel1, form->Panel2, form->Panel3})
         panel->show();
     ASSERT_FALSE(form->thumbnail->isHidden());
-    (form->*c.handler)();
+    c.handler(*form);
     EXPECT_EQ(shown(), document(c.document));
     for (QWidget* panel : {form->Panel1, form->Panel2, form->Panel3})
         EXPECT_TRUE(panel->isHidden()) << panel->objectName().toStdString();
@@ -67,16 +67,17 @@ TEST_P(InternalPage, ShowsTheDocumentAndHidesThePanelsOverTheBrowser)
 INSTANTIATE_TEST_SUITE_P(
     Cases, InternalPage,
     ::testing::Values(
-        InternalCase{"StepByStep", &windows::TForm1::StepByStep1Click, "info.html", true, 0},
-        InternalCase{"Changes", &windows::TForm1::Changesinthisversion1Click,
+        InternalCase{"StepByStep", [](windows::TForm1& f) { f.StepByStep1Click(); }, "info.html",
+                     true, 0},
+        InternalCase{"Changes", [](windows::TForm1& f) { f.Changesinthisversion1Click(); },
                      "document/changes.html", true, 0},
-        InternalCase{"EnglishMenu", &windows::TForm1::Englishversion1Click,
+        InternalCase{"EnglishMenu", [](windows::TForm1& f) { f.Englishversion1Click(); },
                      "document/help_english.html", true, 1},
-        InternalCase{"GermanMenu", &windows::TForm1::DeutscheVersion1Click,
+        InternalCase{"GermanMenu", [](windows::TForm1& f) { f.DeutscheVersion1Click(); },
                      "document/help_german.html", true, 1},
-        InternalCase{"EnglishButton", &windows::TForm1::Button7Click,
+        InternalCase{"EnglishButton", [](windows::TForm1& f) { f.Button7Click(); },
                      "document/help_english.html", false, 0},
-        InternalCase{"GermanButton", &windows::TForm1::Button8Click,
+        InternalCase{"GermanButton", [](windows::TForm1& f) { f.Button8Click(); },
                      "document/help_german.html", false, 0}));
 
 TEST_F(HelpPages, TheMenuItemsReachTheirPages)

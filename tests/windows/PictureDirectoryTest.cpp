@@ -1,6 +1,6 @@
 // The picture directory of the main window: the linked lists and their handlers, the folder
 // picker, the sorting-list indicator and the deletion of all found jpg or html files.
-#include "ProgramFixture.h"
+#include "PictureFixture.h"
 
 #include "support/ScriptedFileDialogs.h"
 #include "support/TestJpeg.h"
@@ -18,18 +18,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-class PictureDirectory : public ProgramFixture {
-protected:
-    // The main window with its lists moved to `relative` of the tree.
-    void startIn(const QString& relative)
-    {
-        start();
-        form->FormActivate();  // the option files are read: the levels may write theirs
-        ASSERT_TRUE(form->DirectoryListBox1->setDirectory(tree.path(relative)));
-        boxes.clear();
-        files.calls.clear();
-    }
-};
+class PictureDirectory : public PictureFixture {};
 
 // The process's current directory for the life of the object.
 class CurrentDirectory {

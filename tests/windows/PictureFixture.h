@@ -29,12 +29,16 @@ protected:
         return tree.write(relative, bytes);
     }
 
-    // Starts the program and moves the picture directory to `relative` (loading its list).
+    // Starts the program, runs its first activation (the option files count as read, so the
+    // directory levels write theirs) and moves the picture directory to `relative`, loading its
+    // list. The boxes and option-file calls seen so far are forgotten.
     void startIn(const QString& relative)
     {
         start();
+        form->FormActivate();
         ASSERT_TRUE(form->DirectoryListBox1->setDirectory(tree.mkdir(relative)));
         boxes.clear();
+        files.calls.clear();
     }
 
     QStringList captions() const

@@ -188,7 +188,15 @@ TEST_F(Preview, AnIndexThatNamesNoEntryLeavesTheListAndTheBoxAlone)
     EXPECT_TRUE(form->useitforthegallery->isChecked());
     form->useitforthegallery->click();
     EXPECT_EQ(form->ListView1->count(), 0);
-    EXPECT_EQ(runViewer(), 1);
+    QString shownWhileOpen;
+    bool pictureWhileOpen = true;
+    EXPECT_EQ(runViewer([&] {
+                  shownWhileOpen = viewer()->shownName();
+                  pictureWhileOpen = !viewer()->Image1->isHidden();
+              }),
+              1);
+    EXPECT_EQ(shownWhileOpen, QStringLiteral("*ERROR* Unable to access !"));
+    EXPECT_FALSE(pictureWhileOpen);
     EXPECT_EQ(viewer()->shownName(), QStringLiteral("*ERROR* Unable to access !"));
     EXPECT_EQ(viewer()->name1->text(), QStringLiteral("*ERROR* Unable to access !"));
 }
@@ -287,7 +295,7 @@ TEST_F(Viewer, AnEmptyListChangesNothingWhenStepping)
     viewer()->next1Click();
     viewer()->ShowViewerPicture(0);
     EXPECT_EQ(form->PreviewIndex, 0);
-    EXPECT_EQ(viewer()->shownName(), QStringLiteral("name"));
+    EXPECT_EQ(viewer()->shownName(), QStringLiteral("*ERROR* Unable to access !"));
 }
 
 TEST_F(Viewer, EveryCloseEndsWithOneAndEscapeDoesNothing)

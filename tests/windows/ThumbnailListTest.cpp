@@ -181,6 +181,7 @@ TEST_F(ThumbnailList, ADirectoryChangeInsideALoadEndsWithTheNewDirectoryOnly)
     change.stop();
     EXPECT_EQ(captions(), (QStringList{"x.jpg", "y.jpg", "z.jpg"}));
     EXPECT_EQ(form->ImageList1.size(), 3);
+    EXPECT_EQ(form->ThumbnailCount, 3);  // the interrupted load does not count on
     EXPECT_EQ(form->Label50->text(), QStringLiteral("3 jpg pictures found"));
     EXPECT_FALSE(form->ThumbnailLoading);
     EXPECT_EQ(form->PictureDirectory, tree.path(QStringLiteral("second")));
@@ -207,6 +208,7 @@ TEST_F(ThumbnailList, ChoosingAnHtmlEntryInsideALoadStopsItWithTheThumbnailsSoFa
     ASSERT_TRUE(chosen);
     // The first pump comes after the first thumbnail.
     EXPECT_EQ(captions(), QStringList{"p0.jpg"});
+    EXPECT_EQ(form->ThumbnailCount, 1);
     EXPECT_EQ(form->Label50->text(), QStringLiteral("1 jpg pictures found"));
     EXPECT_FALSE(form->ThumbnailLoading);
 }
