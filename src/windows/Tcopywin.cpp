@@ -362,20 +362,15 @@ void Tcopywin::stepCounter(qint64 step)
     BuildExampleName();
 }
 
-void Tcopywin::SpinButton1UpClick()
+void Tcopywin::stepDigits(int step)
 {
-    CopyCounterDigits = std::min(CopyCounterDigits + 1, kMostDigits);
+    CopyCounterDigits = std::clamp(CopyCounterDigits + step, kFewestDigits, kMostDigits);
     ShowCopyCounter(CopyCounter);
     BuildExampleName();
 }
 
-void Tcopywin::SpinButton1DownClick()
-{
-    CopyCounterDigits = std::max(CopyCounterDigits - 1, kFewestDigits);
-    ShowCopyCounter(CopyCounter);
-    BuildExampleName();
-}
-
+void Tcopywin::SpinButton1UpClick() { stepDigits(1); }
+void Tcopywin::SpinButton1DownClick() { stepDigits(-1); }
 void Tcopywin::SpinButton2UpClick() { stepCounter(1); }
 void Tcopywin::SpinButton2DownClick() { stepCounter(-1); }
 void Tcopywin::SpinButton3UpClick() { stepCounter(10); }

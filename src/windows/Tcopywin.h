@@ -134,6 +134,7 @@ private:
     void editChanged(int index);
     void editEdited(int index);
     void stepCounter(qint64 step);
+    void stepDigits(int step);
     void setCopyRunning(bool running);
     void nameControlsEnabled(bool enabled);
 
