@@ -123,11 +123,15 @@ void Twebassistentwindow::FormShow()
 void Twebassistentwindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) {
+    if (event->spontaneous())
+        return;
+    // Centred the first time; afterwards it opens where the user left it.
+    if (!centred_) {
+        centred_ = true;
         if (const QScreen* screen = this->screen())
             move(screen->availableGeometry().center() - rect().center());
-        FormShow();
     }
+    FormShow();
 }
 
 void Twebassistentwindow::closeEvent(QCloseEvent* event)

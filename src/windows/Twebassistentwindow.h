@@ -58,6 +58,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool centred_ = false;
 };
 
 }  // namespace windows

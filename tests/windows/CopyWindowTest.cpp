@@ -144,28 +144,28 @@ TEST_F(CopyWindow, SpinStepsStayInTheirRangesAndPadTheCounter)
         const char* name;
         int digits;
         qint64 counter;
-        void (windows::Tcopywin::*step)();
+        void (*step)(windows::Tcopywin&);
         int expectedDigits;
         qint64 expectedCounter;
         const char* label6;
     };
     using W = windows::Tcopywin;
     const Case cases[] = {
-        {"digits down at 1", 1, 7, &W::SpinButton1DownClick, 1, 7, "7"},
-        {"digits up at 8", 8, 7, &W::SpinButton1UpClick, 8, 7, "00000007"},
-        {"digits up at counter 0", 4, 0, &W::SpinButton1UpClick, 5, 0, "00000"},
-        {"minus 1 at 0", 4, 0, &W::SpinButton2DownClick, 4, 1, "0001"},
-        {"plus 1", 4, 41, &W::SpinButton2UpClick, 4, 42, "0042"},
-        {"minus 10 at 5", 4, 5, &W::SpinButton3DownClick, 4, 1, "0001"},
-        {"plus 10 near the top", 8, 99999995, &W::SpinButton3UpClick, 8, 99999999, "99999999"},
-        {"plus 100", 4, 1, &W::SpinButton4UpClick, 4, 101, "0101"},
-        {"minus 100 at 150", 4, 150, &W::SpinButton4DownClick, 4, 50, "0050"},
-        {"reset", 4, 500, &W::Button1Click, 4, 1, "0001"},
+        {"digits down at 1", 1, 7, [](W& w) { w.SpinButton1DownClick(); }, 1, 7, "7"},
+        {"digits up at 8", 8, 7, [](W& w) { w.SpinButton1UpClick(); }, 8, 7, "00000007"},
+        {"digits up at counter 0", 4, 0, [](W& w) { w.SpinButton1UpClick(); }, 5, 0, "00000"},
+        {"minus 1 at 0", 4, 0, [](W& w) { w.SpinButton2DownClick(); }, 4, 1, "0001"},
+        {"plus 1", 4, 41, [](W& w) { w.SpinButton2UpClick(); }, 4, 42, "0042"},
+        {"minus 10 at 5", 4, 5, [](W& w) { w.SpinButton3DownClick(); }, 4, 1, "0001"},
+        {"plus 10 near the top", 8, 99999995, [](W& w) { w.SpinButton3UpClick(); }, 8, 99999999, "99999999"},
+        {"plus 100", 4, 1, [](W& w) { w.SpinButton4UpClick(); }, 4, 101, "0101"},
+        {"minus 100 at 150", 4, 150, [](W& w) { w.SpinButton4DownClick(); }, 4, 50, "0050"},
+        {"reset", 4, 500, [](W& w) { w.Button1Click(); }, 4, 1, "0001"},
     };
     for (const Case& c : cases) {
         copy->CopyCounterDigits = c.digits;
         copy->CopyCounter = c.counter;
-        (copy->*c.step)();
+        c.step(*copy);
         EXPECT_EQ(copy->CopyCounterDigits, c.expectedDigits) << c.name;
         EXPECT_EQ(copy->CopyCounter, c.expectedCounter) << c.name;
         EXPECT_EQ(copy->Label6->text(), QLatin1String(c.label6)) << c.name;

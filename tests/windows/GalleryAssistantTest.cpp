@@ -129,10 +129,14 @@ TEST_F(GalleryAssistant, HidingKeepsStepAndLanguageForTheNextOpening)
     form->WebAssistent1Click();
     EXPECT_EQ(assistant->Label1->text(), QStringLiteral("Schritt 3"));
     EXPECT_EQ(assistant->webmemo->toPlainText(), QStringLiteral("Deutsch 3 f\u00fcr"));
-    assistant->close();  // closing only hides it
+    // Moved by the user, closed (which only hides it): it opens where it was left.
+    assistant->move(assistant->pos() + QPoint(17, 23));
+    const QPoint moved = assistant->pos();
+    assistant->close();
     EXPECT_FALSE(assistant->isVisible());
     form->WebAssistent1Click();
     EXPECT_EQ(assistant->Label1->text(), QStringLiteral("Schritt 3"));
+    EXPECT_EQ(assistant->pos(), moved);
 }
 
 TEST_F(GalleryAssistant, AMissingTextKeepsThePreviousOneWhileThePictureStillLoads)
