@@ -7,6 +7,7 @@
 #include "generator/PageHelpers.h"
 #include "generator/RunMessages.h"
 #include "picture/JpegCodec.h"
+#include "platform/AtomicWrite.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/FileLists.h"
@@ -22,17 +23,12 @@ namespace generator {
 namespace {
 using platform::MessageBox;
 
-// A page name must stay a file name inside the pages directory.
-bool isUsablePageName(const QString& name)
-{
-    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && name != QLatin1String(".") && name != QLatin1String("..");
-}
-
 // A picture name from a list must be a bare file name, so it never reaches another directory.
+// A backslash is an ordinary character of a file name here.
 bool isBareFileName(const QString& name)
 {
-    return !name.isEmpty() && isUsablePageName(name);
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".")
+        && name != QLatin1String("..");
 }
 
 bool sameNameIgnoringAsciiCase(const QString& a, const QString& b)
@@ -75,6 +71,12 @@ private:
 };
 }  // namespace
 
+bool isSingleDirectoryEntry(const QString& name)
+{
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+        && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
 int GalleryHost::ShowSortingListWindow(QStringList&, int, const QString&)
 {
     return kModalOk;
@@ -99,7 +101,7 @@ PageNaming pageNamingOf(const options::GalleryOptions& options)
 
 QString currentTimeText()
 {
-    return platform::currentDateTime().time().toString(QStringLiteral("hh:mm:ss"));
+    return TimeText();
 }
 
 GalleryRun::GalleryRun(GeneratorState& state, DirectoryLevels& levels, GalleryHost& host,
@@ -179,13 +181,13 @@ bool GalleryRun::checksBeforeLock(const options::GalleryOptions& options, const 
     const QString& pageName = options.Additional.PageFileName;
     if (pageName.isEmpty())
         return refuse(messages::kNoPageName);
-    if (!isUsablePageName(pageName))
+    if (!isSingleDirectoryEntry(pageName))
         return refuse(messages::badPageName(QStringLiteral("page name"), pageName));
     if (options.Main.usedifferentfirst) {
         const QString& firstName = options.Additional.FirstPageFileName;
         if (firstName.isEmpty())
             return refuse(messages::kNoFirstPageName);
-        if (!isUsablePageName(firstName))
+        if (!isSingleDirectoryEntry(firstName))
             return refuse(messages::badPageName(QStringLiteral("first page name"), firstName));
     }
     if (state_.engine.count(TPIC) == 0 && state_.engine.count(PIC) == 0)
@@ -224,9 +226,14 @@ bool GalleryRun::checksAfterRescan(qint32 commandsFound,
     if (options::IsRootDirectory(Paths.PagesDir))
         return refuseAfterLock(messages::rootDirectory(Paths.PagesDir));
     const auto options = host_.currentOptions();
-    if ((state_.engine.count(TPIC) > 0 || options.Main.createthumbnails)
-        && options.Thumbnailer.ThumbnailDirName.isEmpty())
-        return refuseAfterLock(messages::kNoThumbnailDir);
+    if (state_.engine.count(TPIC) > 0 || options.Main.createthumbnails) {
+        const QString& thumbnailDir = options.Thumbnailer.ThumbnailDirName;
+        if (thumbnailDir.isEmpty())
+            return refuseAfterLock(messages::kNoThumbnailDir);
+        // Thumbnail paths, and the thumbnailer's output, stay inside the pages directory.
+        if (!isSingleDirectoryEntry(thumbnailDir))
+            return refuseAfterLock(messages::badThumbnailDirName(thumbnailDir));
+    }
     const int answer = MessageBox(messages::confirmDestination(Paths.PagesDir),
                                   messages::kConfirmCaption, platform::MB_OKCANCEL);
     return answer == platform::IDOK ? true : undoLock();
@@ -355,6 +362,19 @@ void GalleryRun::prepareAndRun()
     finish(End::Normal);
 }
 
+bool GalleryRun::savePage(const QString& path)
+{
+    // A new page is written straight into its place (removed again if the write fails); a page
+    // that is there already is replaced whole, unless it is write-protected.
+    const QByteArray bytes = state_.buffer.pageBytes();
+    switch (platform::writeNewFile(path, bytes)) {
+    case platform::NewFile::Written: return true;
+    case platform::NewFile::Failed: return false;
+    case platform::NewFile::Exists: break;
+    }
+    return !platform::isReadOnlyFile(path) && platform::writeFileAtomically(path, bytes, platform::Durability::Regenerable);
+}
+
 bool GalleryRun::makePage(qint64 p)
 {
     RunEvent started;
@@ -378,9 +398,13 @@ bool GalleryRun::makePage(qint64 p)
     page.Options = host_.currentOptions();
 
     page.PictureName = state_.PictureList.value(p);
-    const qint64 bytes = platform::exactFileSize(PictureDir + page.PictureName);
+    // One open of the picture gives its size and its header.
+    qint64 bytes = -1;
+    const auto size = picture::ReadPictureDimensions(PictureDir + page.PictureName, &bytes);
+    if (bytes < 0)
+        bytes = platform::exactFileSize(PictureDir + page.PictureName);  // there, but not readable
     page.PictureSizeKB = bytes < 0 ? 0 : bytes / 1024;
-    if (const auto size = picture::ReadPictureDimensions(PictureDir + page.PictureName)) {
+    if (size) {
         page.RawWidth = static_cast<quint16>(size->width);
         page.RawHeight = static_cast<quint16>(size->height);
         page.PictureWidth = page.RawWidth;
@@ -397,13 +421,11 @@ bool GalleryRun::makePage(qint64 p)
         page.RawWidth = page.RawHeight = 0;  // never the previous picture's size
     }
 
-    // Only the template's own thumbnail slots are filled, never one a picture name brings in.
-    strip_.markTemplateSlots(state_.buffer, state_.engine);
     ReplaceCommands(state_.engine, strip_, page);
 
     const QString fileName = state_.PageList.value(p);
     const QString path = Paths.PagesDir + fileName;
-    if (platform::isReadOnlyFile(path) || !state_.buffer.save(path, platform::Durability::Regenerable)) {
+    if (!savePage(path)) {
         MessageBox(messages::pageNotSaved(path), messages::kError, platform::MB_OK);
         finish(End::Common);
         return false;

@@ -4,6 +4,12 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -163,12 +169,13 @@ std::optional<DecodedJpeg> decodeBytes(const QByteArray& bytes, const DecodeRequ
     return std::nullopt;
 }
 
-// A libjpeg source that reads an open file in small pieces and seeks over what it skips, so a
-// header read stops where the header ends. The end of the file reads as an end-of-image marker.
+// A libjpeg source that reads an open file in pieces and steps over what it skips, so a header
+// read stops where the header ends. The end of the file reads as an end-of-image marker.
 struct FileSource {
     jpeg_source_mgr base;
-    QFile* file;
-    JOCTET buffer[4096];
+    int fd;
+    qint64 offset;      // of the byte after the buffer
+    JOCTET buffer[16 * 1024];  // a camera's header and small metadata block in one read
 };
 
 void initSource(j_decompress_ptr) {}
@@ -177,11 +184,16 @@ void termSource(j_decompress_ptr) {}
 boolean fillInput(j_decompress_ptr cinfo)
 {
     auto* source = reinterpret_cast<FileSource*>(cinfo->src);
-    qint64 got = source->file->read(reinterpret_cast<char*>(source->buffer), sizeof source->buffer);
+    ssize_t got = 0;
+    do
+        got = ::pread(source->fd, source->buffer, sizeof source->buffer, source->offset);
+    while (got < 0 && errno == EINTR);
     if (got <= 0) {
         source->buffer[0] = 0xFF;
         source->buffer[1] = JPEG_EOI;
         got = 2;
+    } else {
+        source->offset += got;
     }
     source->base.next_input_byte = source->buffer;
     source->base.bytes_in_buffer = static_cast<size_t>(got);
@@ -199,7 +211,7 @@ void skipInput(j_decompress_ptr cinfo, long count)
         source->base.bytes_in_buffer -= static_cast<size_t>(count);
         return;
     }
-    source->file->seek(std::min(source->file->pos() + (count - inBuffer), source->file->size()));
+    source->offset += count - inBuffer;  // past the end, the next read finds the end
     source->base.bytes_in_buffer = 0;
 }
 
@@ -209,13 +221,16 @@ struct HeaderState {
     FileSource source;
 };
 
-bool readHeader(QFile& file, HeaderState& s)
+bool readHeader(int fd, HeaderState& s)
 {
     s.cinfo.err = &s.errors.base;
     if (setjmp(s.errors.jump))
         return false;
     jpeg_create_decompress(&s.cinfo);
-    s.source.file = &file;
+    s.source.fd = fd;
+    s.source.offset = 0;
+    s.source.base.next_input_byte = nullptr;
+    s.source.base.bytes_in_buffer = 0;
     s.source.base.init_source = initSource;
     s.source.base.fill_input_buffer = fillInput;
     s.source.base.skip_input_data = skipInput;
@@ -257,16 +272,36 @@ bool encode(const Image& image, int quality, EncodeState& s)
 
 std::optional<PictureDimensions> ReadPictureDimensions(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    return ReadPictureDimensions(path, nullptr);
+}
+
+std::optional<PictureDimensions> ReadPictureDimensions(const QString& path, qint64* fileSize)
+{
+    if (fileSize)
+        *fileSize = -1;
+    const int fd = path.isEmpty() ? -1 : ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    HeaderState state{};
-    installErrorManager(state.errors);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (fileSize)
+        *fileSize = static_cast<qint64>(info.st_size);
+    // Large: the source's buffer lives here, not on the stack.
+    static thread_local std::unique_ptr<HeaderState> state;
+    if (!state)
+        state = std::make_unique<HeaderState>();
+    state->cinfo = {};
+    state->errors = {};
+    installErrorManager(state->errors);
     std::optional<PictureDimensions> result;
-    if (readHeader(file, state))
-        result = PictureDimensions{static_cast<int>(state.cinfo.image_width),
-                                   static_cast<int>(state.cinfo.image_height)};
-    jpeg_destroy_decompress(&state.cinfo);
+    if (readHeader(fd, *state))
+        result = PictureDimensions{static_cast<int>(state->cinfo.image_width),
+                                   static_cast<int>(state->cinfo.image_height)};
+    jpeg_destroy_decompress(&state->cinfo);
+    ::close(fd);
     return result;
 }
 

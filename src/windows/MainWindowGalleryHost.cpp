@@ -6,9 +6,7 @@
 #include "windows/ProgramWindows.h"
 #include "windows/TCreationWindow.h"
 #include "windows/TForm1.h"
-#include "windows/Tfilelistwindow.h"
 #include "windows/controls/DirectoryLists.h"
-#include "windows/controls/TMyLed.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -62,19 +60,6 @@ QStringList MainWindowGalleryHost::tickedPictures()
     return windows_.Form1->checkedPictures();
 }
 
-void MainWindowGalleryHost::ShowScanResult(const QStringList& protocol,
-                                           const std::array<bool, 4>& hidden)
-{
-    TForm1& form = *windows_.Form1;
-    form.protocolmemo->setPlainText(protocol.join(QLatin1Char('\n')));
-    form.Panel3->show();
-    form.Panel3->raise();
-    const Tfilelistwindow& list = *windows_.filelistwindow;
-    controls::TMyLed* lamps[] = {list.MyLed1, list.MyLed2, list.MyLed3, list.MyLed4};
-    for (size_t i = 0; i < hidden.size(); ++i)
-        lamps[i]->setOnOff(hidden[i]);
-}
-
 void MainWindowGalleryHost::RefreshHtmlFileList()
 {
     reread(windows_.Form1->FileListBox2, windows_.Form1->PictureDirectory);
@@ -112,7 +97,11 @@ void MainWindowGalleryHost::display(const generator::RunEvent& event)
     case Kind::BusyHidden: form.HideBusyPanels(); break;
     case Kind::Locked: form.LockMainWindow(); break;
     case Kind::Unlocked: form.UnlockMainWindow(); break;
-    case Kind::ScanResult: ShowScanResult(event.names, event.hidden); break;
+    case Kind::ScanResult:
+        form.ShowScanResult(event.names, event.hidden);
+        form.Panel3->show();
+        form.Panel3->raise();
+        break;
     case Kind::NeededFiles: fillList(form.neededfiles, event.names); break;
     case Kind::HtmlFilesChanged: RefreshHtmlFileList(); break;
     case Kind::Plan: form.Label4->setText(QString::number(event.plan.PageCount)); break;

@@ -24,7 +24,6 @@ public:
     void display(const generator::RunEvent& event) override;
 
 private:
-    void ShowScanResult(const QStringList& protocol, const std::array<bool, 4>& hidden);
     void RefreshHtmlFileList();
 
     const ProgramWindows& windows_;

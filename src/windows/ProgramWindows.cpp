@@ -36,6 +36,10 @@ ProgramWindows::ProgramWindows()
     filelistedit = std::make_unique<Tfilelistedit>();
     Form2 = std::make_unique<TForm2>();
     showfullpicture->setMainWindow(Form1.get());
+    hiddenoptwindow->setUseLamps({filelistwindow->MyLed6, filelistwindow->MyLed7,
+                                  filelistwindow->MyLed8, filelistwindow->MyLed9,
+                                  filelistwindow->MyLed10});
+    hiddenoptwindow->setNavigationWindow(navigationsleistewindow.get());
     destinationwin->setWindows(Form1.get(), copywin.get());
     copywin->setWindows(Form1.get(), destinationwin.get());
     webassistentwindow->AssistantDir = Form1->AssistantDir;
@@ -51,7 +55,7 @@ ProgramWindows::~ProgramWindows()
     navigationsleistewindow.reset();
     webassistentwindow.reset();
     winrichedit.reset();
-    hiddenoptwindow.reset();
+    hiddenoptwindow.reset();  // before the lamps it switches
     CreationWindow.reset();
     ThumbnailerOpt.reset();
     filelistwindow.reset();

@@ -155,6 +155,11 @@ void TForm1::connectHandlers()
     connect(Symbolquickinfo1, &QAction::triggered, this, &TForm1::Symbolquickinfo1Click);
     connectPictureHandlers();
     connectHelpHandlers();
+    connect(Options1, &QAction::triggered, this, &TForm1::Options1Click);
+    connect(Navigatebaroptions1, &QAction::triggered, this, &TForm1::Navigatebaroptions1Click);
+    connect(Thumbnailoptions2, &QAction::triggered, this, &TForm1::Thumbnailoptions2Click);
+    connectTemplateHandlers();
+    connectOptionTabHandlers();
     connectCopyHandlers();
 }
 

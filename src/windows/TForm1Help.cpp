@@ -5,6 +5,7 @@
 #include "generator/ExternalPrograms.h"
 #include "platform/MessageBox.h"
 #include "windows/ProgramWindows.h"
+#include "windows/TThumbnailerOpt.h"
 #include "windows/Twebassistentwindow.h"
 #include "windows/controls/TButtonTabs.h"
 #include "windows/controls/TWebBrowser.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -59,11 +61,7 @@ void TForm1::showExternalPage(const QString& document)
                              platform::MB_OK);
         return;
     }
-    using options::BrowserSelection;
-    const BrowserSelection browser = iexplore->isChecked()   ? BrowserSelection::Iexplore
-                                     : netscape->isChecked() ? BrowserSelection::Netscape
-                                                             : BrowserSelection::Default;
-    generator::ShowInBrowser(ProgramDir + document, browser);
+    generator::ShowInBrowser(ProgramDir + document, checkedBrowser());
 }
 
 void TForm1::Button17Click() { showInternalPage(QStringLiteral("info.html"), true); }
@@ -135,8 +133,8 @@ void TForm1::WebAssistent1Click()
 
 QString TForm1::thumbnailDirName() const
 {
-    return CurrentOptions ? CurrentOptions().Thumbnailer.ThumbnailDirName
-                          : options::TThumbnailerOptions{}.ThumbnailDirName;
+    return windows_ ? windows_->ThumbnailerOpt->thumbdir->text()
+                    : options::TThumbnailerOptions{}.ThumbnailDirName;
 }
 
 void TForm1::showDirectoryLevels()

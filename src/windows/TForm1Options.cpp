@@ -2,6 +2,10 @@
 #include "windows/TForm1.h"
 
 #include "platform/MessageBox.h"
+#include "windows/ProgramWindows.h"
+#include "windows/TThumbnailerOpt.h"
+#include "windows/Thiddenoptwindow.h"
+#include "windows/Tnavigationsleistewindow.h"
 #include "windows/controls/TRadioGroup.h"
 
 #include <QCheckBox>
@@ -75,6 +79,35 @@ void TForm1::SaveHiddenCommandOptions() { saveOptionFile(OptionFile::HiddenComma
 void TForm1::SaveThumbnailerOptions() { saveOptionFile(OptionFile::Thumbnailer); }
 void TForm1::SaveNavigationOptions() { saveOptionFile(OptionFile::Navigation); }
 
+void TForm1::Options1Click()
+{
+    if (!windows_)
+        return;
+    windows_->hiddenoptwindow->HiddenConfigBaseDir = ProgramDir;
+    windows_->hiddenoptwindow->exec();
+    // Whatever closed it; the navigation window may have been opened from inside it.
+    SaveHiddenCommandOptions();
+    SaveNavigationOptions();
+}
+
+void TForm1::Navigatebaroptions1Click()
+{
+    if (!windows_)
+        return;
+    windows_->navigationsleistewindow->exec();
+    SaveNavigationOptions();
+}
+
+void TForm1::Thumbnailoptions2Click()
+{
+    if (!windows_)
+        return;
+    windows_->ThumbnailerOpt->exec();
+    SaveThumbnailerOptions();
+    // New paths for the (possibly) new directory name; computing them writes the file again.
+    RefreshDirectoryLevels();
+}
+
 void TForm1::fillOptions(options::GalleryOptions& into) const
 {
     options::TAdditionalOptions& a = into.Additional;
@@ -83,11 +116,7 @@ void TForm1::fillOptions(options::GalleryOptions& into) const
     a.Commands.FirstText = first_label->text();
     a.Commands.LastText = Last_label->text();
     a.Commands.FreeText = freetext->text();
-    using options::BrowserSelection;
-    a.Browser = none->isChecked()       ? BrowserSelection::None
-                : iexplore->isChecked() ? BrowserSelection::Iexplore
-                : netscape->isChecked() ? BrowserSelection::Netscape
-                                        : BrowserSelection::Default;
+    a.Browser = checkedBrowser();
     a.ThumbnailListBaseSize = basesize->ItemIndex();
     a.PageFileName = ownfilename->text();
     a.FirstPageFileName = differentfilename->text();

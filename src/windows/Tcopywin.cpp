@@ -6,12 +6,13 @@
 #include "windows/Tdestinationwin.h"
 #include "windows/WindowSetup.h"
 #include "windows/controls/TFormAutoSize.h"
+#include "windows/controls/TKeyCharFilter.h"
+#include "windows/controls/TLimitedEdit.h"
 #include "windows/controls/TSpinButton.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -61,14 +62,6 @@ controls::TSpinButton* spin(QWidget* parent, const char* name, const char* capti
     return s;
 }
 
-// The keys a name part may be typed with: letters, digits, "-" and "_".
-bool typeable(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')
-        || u == u'-' || u == u'_';
-}
-
 void refuseNamePart(const QString& part)
 {
     platform::MessageBox(QStringLiteral("The name part \"") + part
@@ -106,16 +99,18 @@ Tcopywin::Tcopywin(QWidget* parent)
     RadioButton4 = placed<QRadioButton>(this, "RadioButton4", "Original filename+NEW", 26, 146, 180);
     RadioButton5 = placed<QRadioButton>(this, "RadioButton5", "NEW filename + number", 26, 172, 180);
     RadioButton6 = placed<QRadioButton>(this, "RadioButton6", "Number+ NEW filename", 26, 198, 180);
-    Edit1 = named<QLineEdit>(this, "Edit1", QStringLiteral("Prename_"));
-    Edit2 = named<QLineEdit>(this, "Edit2", QStringLiteral("_Postname"));
-    Edit3 = named<QLineEdit>(this, "Edit3", QStringLiteral("NEW_"));
-    Edit4 = named<QLineEdit>(this, "Edit4", QStringLiteral("_NEW"));
+    Edit1 = named<controls::TLimitedEdit>(this, "Edit1", QStringLiteral("Prename_"));
+    Edit2 = named<controls::TLimitedEdit>(this, "Edit2", QStringLiteral("_Postname"));
+    Edit3 = named<controls::TLimitedEdit>(this, "Edit3", QStringLiteral("NEW_"));
+    Edit4 = named<controls::TLimitedEdit>(this, "Edit4", QStringLiteral("_NEW"));
     patterns_ = {RadioButton3, RadioButton4, RadioButton5, RadioButton6};
     edits_ = {Edit1, Edit2, Edit3, Edit4};
     patternChoice_ = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
         patternChoice_->addButton(patterns_[i]);
         edits_[i]->setGeometry(210, 118 + 26 * i, 200, 23);
+        edits_[i]->setTypingLimit(kNamePartLength);
+        edits_[i]->installEventFilter(new controls::TKeyCharFilter(edits_[i]));
         lastTexts_[i] = edits_[i]->text();
     }
 
@@ -304,17 +299,15 @@ void Tcopywin::editChanged(int index)
 void Tcopywin::editEdited(int index)
 {
     // Typed keys are filtered already; a paste or a drop can bring anything. A part that could
-    // lead out of the destination is refused, and a paste may not go past the typing limit.
+    // lead out of the destination is refused.
     QLineEdit* edit = edits_[index];
     const QString now = edit->text();
-    const bool tooLong = now.size() > kNamePartLength && now.size() > lastTexts_[index].size();
-    if (!generator::isSafeNamePart(now) || tooLong) {
+    if (!generator::isSafeNamePart(now)) {
         {
             const QSignalBlocker quiet(edit);
             edit->setText(lastTexts_[index]);
         }
-        if (!tooLong)
-            refuseNamePart(now);
+        refuseNamePart(now);
     }
     lastTexts_[index] = edit->text();
     editChanged(index);
@@ -330,26 +323,9 @@ bool Tcopywin::eventFilter(QObject* watched, QEvent* event)
     const auto* found = std::find(edits_.begin(), edits_.end(), watched);
     if (found == edits_.end())
         return controls::TModalDialog::eventFilter(watched, event);
-    const int index = int(found - edits_.begin());
-    switch (event->type()) {
-    case QEvent::FocusIn:
-    case QEvent::MouseButtonPress:
-        editChanged(index);  // entering or clicking into an edit counts as a change
-        break;
-    case QEvent::KeyPress: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString typed = key->text();
-        if (typed.size() != 1 || typed.at(0).unicode() < 0x20 || typed.at(0).unicode() == 0x7F)
-            break;  // Backspace, control and navigation keys pass
-        QLineEdit* edit = edits_[index];
-        const bool full = edit->text().size() - edit->selectedText().size() >= kNamePartLength;
-        if (!typeable(typed.at(0)) || full)
-            return true;  // swallowed without a sound
-        break;
-    }
-    default:
-        break;
-    }
+    // Entering or clicking into an edit counts as a change.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress)
+        editChanged(int(found - edits_.begin()));
     return controls::TModalDialog::eventFilter(watched, event);
 }
 

@@ -23,6 +23,7 @@ class QRadioButton;
 
 namespace controls {
 class TFormAutoSize;
+class TLimitedEdit;
 class TSpinButton;
 }  // namespace controls
 
@@ -56,10 +57,10 @@ public:
     QRadioButton* RadioButton4;
     QRadioButton* RadioButton5;
     QRadioButton* RadioButton6;
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
-    QLineEdit* Edit4;
+    controls::TLimitedEdit* Edit1;
+    controls::TLimitedEdit* Edit2;
+    controls::TLimitedEdit* Edit3;
+    controls::TLimitedEdit* Edit4;
     QLabel* Label5;
     QLabel* Label6;
     controls::TSpinButton* SpinButton1;
@@ -138,7 +139,7 @@ private:
     void setCopyRunning(bool running);
     void nameControlsEnabled(bool enabled);
 
-    std::array<QLineEdit*, 4> edits_{};
+    std::array<controls::TLimitedEdit*, 4> edits_{};
     std::array<QRadioButton*, 4> patterns_{};
     std::array<QString, 4> lastTexts_{};
     QButtonGroup* mainChoice_;

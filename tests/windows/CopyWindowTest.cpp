@@ -5,9 +5,12 @@
 
 #include "windows/Tcopywin.h"
 #include "windows/Tdestinationwin.h"
+#include "windows/controls/TLimitedEdit.h"
 #include "windows/controls/TSpinButton.h"
 
 #include <QCheckBox>
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -233,24 +236,32 @@ TEST_F(CopyWindow, ChangingAnEditChecksItsPatternAndRebuildsTheExample)
     EXPECT_EQ(copy->Label8->text(), QStringLiteral("Prename_Testname"));
 }
 
-TEST_F(CopyWindow, PastedNamePartsThatLeadElsewhereAreRefused)
+TEST_F(CopyWindow, PastedNamePartsThatLeadElsewhereAreRefusedAndLongOnesCut)
 {
     copy->RadioButton2->setChecked(true);
+    const auto paste = [this](const QString& text) {
+        QApplication::clipboard()->setText(text);
+        copy->Edit1->selectAll();
+        QKeyEvent keys(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::sendEvent(copy->Edit1, &keys);
+    };
     for (const QString& pasted : {QStringLiteral("../x"), QStringLiteral("a\\b"), QStringLiteral(".."),
                                   QStringLiteral(".")}) {
         boxes.clear();
-        copy->Edit1->selectAll();
-        copy->Edit1->insert(pasted);
+        paste(pasted);
         EXPECT_EQ(copy->Edit1->text(), QStringLiteral("Prename_")) << pasted.toStdString();
         EXPECT_EQ(boxes.captions(), QStringList{"ERROR"}) << pasted.toStdString();
+        EXPECT_TRUE(boxes.texts().value(0).contains(QLatin1Char('"') + pasted + QLatin1Char('"')));
     }
-    // A paste may not go past the typing limit; a shorter one passes.
-    copy->Edit1->selectAll();
-    copy->Edit1->insert(QString(21, QLatin1Char('p')));
-    EXPECT_EQ(copy->Edit1->text(), QStringLiteral("Prename_"));
-    copy->Edit1->selectAll();
-    copy->Edit1->insert(QStringLiteral("Ok-part"));
-    EXPECT_EQ(copy->Edit1->text(), QStringLiteral("Ok-part"));
+    // A paste is cut at the typing limit; a plain one passes and checks its pattern.
+    boxes.clear();
+    paste(QString(25, QLatin1Char('p')));
+    EXPECT_EQ(copy->Edit1->text(), QString(20, QLatin1Char('p')));
+    copy->RadioButton5->setChecked(true);
+    paste(QStringLiteral("Ok part"));
+    EXPECT_EQ(copy->Edit1->text(), QStringLiteral("Ok part"));
+    EXPECT_TRUE(copy->RadioButton3->isChecked());
+    EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
 TEST_F(CopyWindow, LoadedNamePartsAreTakenWholeWithoutCheckingARadioAndUnsafeOnesRefused)

@@ -2,10 +2,12 @@
 // they show.
 #include "PictureFixture.h"
 
+#include "windows/TThumbnailerOpt.h"
 #include "windows/controls/DirectoryLists.h"
 #include "windows/controls/TWebBrowser.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -127,5 +129,17 @@ TEST_F(LevelsPanel, ANameWithAnAmpersandIsShownAsWrittenAndCutByItsOwnLength)
     form->RadioButton3->click();
     EXPECT_EQ(form->Levels.paths().PictureSubPath, QStringLiteral("Tom & Jerry/pics/"));
     EXPECT_EQ(form->Label24->text(), tree.path());
+}
+
+TEST_F(LevelsPanel, TheThumbnailDirectoryNameComesFromTheThumbnailOptions)
+{
+    startIn(QStringLiteral("a"));
+    windows->ThumbnailerOpt->thumbdir->setText(QStringLiteral("small"));
+    form->Button28Click();
+    EXPECT_EQ(form->Label26->text(), tree.path(QStringLiteral("a/small")));
+    EXPECT_EQ(form->Levels.paths().ThumbnailSubDir, QStringLiteral("small/"));
+    windows->ThumbnailerOpt->thumbdir->setText(QString());
+    form->RadioButton1->click();
+    EXPECT_EQ(form->Levels.paths().ThumbnailSubDir, QStringLiteral("/"));
 }
 }  // namespace

@@ -1,6 +1,6 @@
 // The Create button of the main window drives a whole gallery run through the windows: the
 // ticked thumbnails, the template, the option files beside the program, the labels and the lock.
-#include "ProgramFixture.h"
+#include "WiredRunFixture.h"
 
 #include "generator/GalleryRun.h"
 #include "generator/NeededFiles.h"
@@ -11,8 +11,10 @@
 #include "windows/MainWindowGalleryHost.h"
 #include "windows/ProgramOptions.h"
 #include "windows/TCreationWindow.h"
+#include "windows/TThumbnailerOpt.h"
 #include "windows/Tfilelistwindow.h"
 #include "windows/Thiddenoptwindow.h"
+#include "windows/Tnavigationsleistewindow.h"
 #include "windows/controls/DirectoryLists.h"
 #include "windows/controls/TMyLed.h"
 
@@ -29,19 +31,12 @@
 #include <gtest/gtest.h>
 
 namespace {
-class MainWindowRun : public ProgramFixture {
+class MainWindowRun : public WiredRunFixture {
 protected:
     void startWithRun()
     {
         start();
-        options = std::make_unique<windows::ProgramOptions>(*windows);
-        form->setOptionFiles(options.get());
-        form->CurrentOptions = [this] { return options->current(); };
-        host = std::make_unique<windows::MainWindowGalleryHost>(*windows, *options);
-        run = std::make_unique<generator::GalleryRun>(
-            form->Generator, form->Levels, *host,
-            generator::RunServices{boxes.responder(), clock.clock(), clock.ticks()});
-        form->setGalleryRun(run.get());
+        wireRun();
         form->FormActivate();
         boxes.clear();
 
@@ -56,20 +51,6 @@ protected:
         form->Generator.engine.ScanTemplate(form->TemplateFile);
     }
 
-    void TearDown() override
-    {
-        if (form)
-            form->setGalleryRun(nullptr);
-        run.reset();
-        host.reset();
-        ProgramFixture::TearDown();
-        options.reset();
-    }
-
-    testsupport::ScriptedShell shell;
-    std::unique_ptr<windows::ProgramOptions> options;
-    std::unique_ptr<windows::MainWindowGalleryHost> host;
-    std::unique_ptr<generator::GalleryRun> run;
     QString pics;
 };
 }  // namespace
@@ -241,6 +222,32 @@ TEST_F(MainWindowRun, AFolderChosenWithTheFolderButtonGivesThePagesOfTheThreeTic
               (QStringList{"page0001.html", "page0002.html", "page0003.html"}));
     ASSERT_TRUE(tree.exists(QStringLiteral("album/page0002.html")));
     EXPECT_TRUE(tree.read(QStringLiteral("album/page0002.html")).startsWith("<img SRC=\"c.jpg\""));
+}
+
+TEST_F(MainWindowRun, TheOptionWindowsValuesReachThePagesAndTheThumbnailerFile)
+{
+    startWithRun();
+    windows::Thiddenoptwindow& hidden = *windows->hiddenoptwindow;
+    hidden.hpagetitle->setText(QStringLiteral("Trip $count$"));
+    hidden.alternativePPIICCtext->setText(QStringLiteral("mine"));
+    windows->navigationsleistewindow->nav_edit_linkseparator->setText(QStringLiteral("~"));
+    windows::TThumbnailerOpt& thumbnails = *windows->ThumbnailerOpt;
+    thumbnails.thumbdir->setText(QStringLiteral("small"));
+    thumbnails.ScrollBar2->setValue(64);
+    thumbnails.ScrollBar4->setValue(3);
+    form->TemplateFile = tree.writeLines(QStringLiteral("layouts/t.html"),
+                                         {"<!--title-->|$PIC$|$NAVIGATE$|$TPIC$"});
+    form->Generator.engine.ScanTemplate(form->TemplateFile);
+    form->Button3->click();
+
+    ASSERT_TRUE(tree.exists(QStringLiteral("pictures/page0001.html")));
+    const QByteArray page = tree.read(QStringLiteral("pictures/page0001.html"));
+    for (const char* part : {"<title>Trip 1</title>|", "ALT=\"mine\"", "</font>~<a",
+                             "SRC=\"small/one.jpg\"", "BORDER=3"})
+        EXPECT_TRUE(page.contains(part)) << part << " in " << page.constData();
+    ASSERT_TRUE(tree.exists(QStringLiteral("prog/thumbnailer/ztoptions.cfg")));
+    EXPECT_TRUE(tree.read(QStringLiteral("prog/thumbnailer/ztoptions.cfg"))
+                    .contains("DDIR=small/\r\nWIDT=064\r\n"));
 }
 
 namespace {
