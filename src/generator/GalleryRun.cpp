@@ -14,7 +14,6 @@
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <stdexcept>

@@ -6,6 +6,7 @@
 #include "windows/ProgramWindows.h"
 #include "windows/TCreationWindow.h"
 #include "windows/TForm1.h"
+#include "windows/Tfilelistwindow.h"
 #include "windows/controls/DirectoryLists.h"
 
 #include <QCheckBox>
@@ -38,6 +39,15 @@ MainWindowGalleryHost::MainWindowGalleryHost(const ProgramWindows& windows,
                                              const ProgramOptions& options)
     : windows_(windows), options_(options)
 {
+    windows_.filelistwindow->RefreshSortingListFiles = [this] {
+        reread(windows_.Form1->FileListBox3, windows_.Form1->PictureDirectory);
+    };
+}
+
+MainWindowGalleryHost::~MainWindowGalleryHost()
+{
+    windows_.filelistwindow->RefreshSortingListFiles = {};
+    windows_.filelistwindow->BuildPageList = {};
 }
 
 options::GalleryOptions MainWindowGalleryHost::currentOptions()
@@ -65,11 +75,31 @@ void MainWindowGalleryHost::RefreshHtmlFileList()
     reread(windows_.Form1->FileListBox2, windows_.Form1->PictureDirectory);
 }
 
-int MainWindowGalleryHost::ShowSortingListWindow(QStringList&, int, const QString&)
+void MainWindowGalleryHost::ShowPagePlan(const generator::PagePlan& plan)
 {
-    // The sorting-list window cannot edit the list yet: the run goes on with the ticked
-    // pictures in their order, as "Proceed" would.
-    return generator::kModalOk;
+    windows_.filelistwindow->ShowPagePlan(plan);
+    windows_.Form1->Label4->setText(QString::number(plan.PageCount));
+}
+
+int MainWindowGalleryHost::ShowSortingListWindow(QStringList& pictures, int picturesPerPage,
+                                                 const QString& sortingListDir)
+{
+    Tfilelistwindow& window = *windows_.filelistwindow;
+    window.SetPictureList(pictures);
+    window.PicturesPerPage = picturesPerPage;
+    window.SortingListDir = sortingListDir;
+    window.Timer1->start();
+    // The plan follows the list whenever its number of entries changes.
+    const generator::GeneratorState& state = windows_.Form1->Generator;
+    window.BuildPageList = [this, &window, &state] {
+        ShowPagePlan(generator::BuildPageList(state.engine.counts(), window.Dateiliste->count(),
+                                              state.StartNumber,
+                                              generator::pageNamingOf(options_.current())));
+    };
+    const int result = window.exec();
+    window.BuildPageList = {};
+    pictures = window.PictureList();
+    return result == generator::kModalOk ? generator::kModalOk : generator::kModalCancel;
 }
 
 void MainWindowGalleryHost::MakeThumbnails(const QString& pictureDir, const QStringList& pictures)
@@ -92,7 +122,10 @@ void MainWindowGalleryHost::display(const generator::RunEvent& event)
     TForm1& form = *windows_.Form1;
     switch (event.kind) {
     case Kind::Preparing: form.SaveAdditionalOptions(); break;
-    case Kind::SortingLists: reread(form.FileListBox3, form.PictureDirectory); break;
+    case Kind::SortingLists:
+        reread(form.FileListBox3, form.PictureDirectory);
+        windows_.filelistwindow->SetSortingListChoices(event.names);
+        break;
     case Kind::BusyShown: form.ShowBusyPanels(); break;
     case Kind::BusyHidden: form.HideBusyPanels(); break;
     case Kind::Locked: form.LockMainWindow(); break;
@@ -104,7 +137,7 @@ void MainWindowGalleryHost::display(const generator::RunEvent& event)
         break;
     case Kind::NeededFiles: fillList(form.neededfiles, event.names); break;
     case Kind::HtmlFilesChanged: RefreshHtmlFileList(); break;
-    case Kind::Plan: form.Label4->setText(QString::number(event.plan.PageCount)); break;
+    case Kind::Plan: ShowPagePlan(event.plan); break;
     case Kind::RunStarted:
         form.Button3->setText(QStringLiteral("Stop"));
         form.Panel6->setText(event.text);

@@ -6,6 +6,7 @@
 #include "windows/ProgramWindows.h"
 #include "windows/Tcopywin.h"
 #include "windows/Tdestinationwin.h"
+#include "windows/Tfilelistwindow.h"
 #include "windows/controls/DirectoryLists.h"
 
 #include <QFileInfo>
@@ -50,8 +51,12 @@ void TForm1::ToolButton2Click()
 {
     if (!windows_)
         return;
+    // BuildPictureList: the sorting-list window's list of the run holds the ticked pictures
+    // (in its order), and the copy works on that list.
+    Tfilelistwindow* sorting = windows_->filelistwindow.get();
+    sorting->SetPictureList(checkedPictures());
     Tcopywin* copy = windows_->copywin.get();
-    copy->Dateiliste = checkedPictures();
+    copy->Dateiliste = sorting->PictureList();
     copy->exec();
     // Only to a directory that (still) exists: the list refuses any other, and it stays.
     const QString after = copy->UseDestinationAfterCopy;

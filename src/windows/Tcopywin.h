@@ -45,7 +45,8 @@ public:
     int CopyCounterDigits = 4;
     QString CopyBaseName;
     QString UseDestinationAfterCopy;
-    // The pictures to copy, in list order (names in the picture directory).
+    // The pictures to copy, in list order (names in the picture directory): the sorting-list
+    // window's list, rebuilt from the ticked thumbnails before each opening.
     QStringList Dateiliste;
 
     QLabel* Label1;
