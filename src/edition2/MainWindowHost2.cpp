@@ -38,7 +38,7 @@ QString MainWindowHost2::pictureDirectory()
 QStringList MainWindowHost2::BuildPictureList()
 {
     Tfilelistwindow& window = *windows_.filelistwindow;
-    window.BuildPictureList(windows::tickedCaptions(*windows_.Form1));
+    window.BuildPictureList(windows_.Form1->checkedPictures());
     return window.pictures();
 }
 

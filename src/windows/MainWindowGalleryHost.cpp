@@ -67,19 +67,7 @@ QString MainWindowGalleryHost::pictureDirectory()
 
 QStringList MainWindowGalleryHost::tickedPictures()
 {
-    return tickedCaptions(*windows_.Form1);
-}
-
-QStringList tickedCaptions(const TForm1& form)
-{
-    QStringList ticked;
-    const QListWidget* list = form.ListView1;
-    for (int i = 0; i < list->count(); ++i) {
-        const QListWidgetItem* item = list->item(i);
-        if (item->checkState() == Qt::Checked)
-            ticked << item->text();
-    }
-    return ticked;
+    return windows_.Form1->checkedPictures();
 }
 
 void MainWindowGalleryHost::RefreshHtmlFileList()

@@ -14,8 +14,6 @@ class TForm1;
 
 // Shows one event of a run on a main window (of either program: the lock is the window's own).
 void showRunEvent(TForm1& form, const generator::RunEvent& event);
-// The captions of the ticked thumbnails, in list order.
-QStringList tickedCaptions(const TForm1& form);
 // Re-reads the pages of the picture directory into FileListBox2.
 void refreshHtmlFileList(TForm1& form);
 

@@ -58,6 +58,7 @@ TForm1::TForm1(const generator::EngineEdition& edition, QWidget* parent)
     buildBrowserTab();
     buildHelpTab();
     buildThumbnailPanel();
+    buildCopyControls();
     buildPreviewPanel();
     buildTemplatePanels();
     buildLevelsPanel();
@@ -148,6 +149,7 @@ void TForm1::connectHandlers()
     connect(Thumbnailoptions2, &QAction::triggered, this, &TForm1::Thumbnailoptions2Click);
     connectTemplateHandlers();
     connectOptionTabHandlers();
+    connectCopyHandlers();
 }
 
 }  // namespace windows
