@@ -14,11 +14,12 @@ ProgramWindows2::ProgramWindows2()
     : Form1(std::make_unique<TForm1>()),
       infofenster(std::make_unique<windows::Tinfofenster>(nullptr, windows::Edition::Version2)),
       showfullpicture(std::make_unique<windows::Tshowfullpicture>(nullptr, windows::Edition::Version2)),
-      destinationwin(std::make_unique<windows::Tdestinationwin>()),
-      copywin(std::make_unique<windows::Tcopywin>()),
+      destinationwin(std::make_unique<windows::Tdestinationwin>(nullptr, windows::Edition::Version2)),
+      copywin(std::make_unique<windows::Tcopywin>(nullptr, windows::Edition::Version2)),
       filelistwindow(std::make_unique<Tfilelistwindow>())
 {
-    destinationwin->setWindowTitle(QString::fromLatin1(texts::kDestinationCaption));
+    destinationwin->setWindows(Form1.get(), copywin.get());
+    copywin->setWindows(Form1.get(), destinationwin.get());
     showfullpicture->setMainWindow(Form1.get());
     Form1->FullPictureViewer = showfullpicture.get();
     Form1->setWindows2(this);

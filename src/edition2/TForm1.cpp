@@ -1,6 +1,7 @@
 #include "edition2/TForm1.h"
 
 #include "edition2/ProgramWindows2.h"
+#include "edition2/Tfilelistwindow.h"
 #include "edition2/WindowTexts2.h"
 #include "edition2/run/GalleryRun2.h"
 #include "generator/ExternalPrograms.h"
@@ -8,6 +9,8 @@
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
 #include "windows/MainWindowLook.h"
+#include "windows/Tcopywin.h"
+#include "windows/Tdestinationwin.h"
 #include "windows/Tinfofenster.h"
 #include "windows/controls/DirectoryLists.h"
 #include "windows/controls/TButtonTabs.h"
@@ -230,6 +233,25 @@ void TForm1::ListView1Edited(QListWidgetItem* item)
         return;
     }
     item->setData(kLastCaption, caption);
+}
+
+void TForm1::ToolButton1Click()
+{
+    if (windows2_)
+        windows2_->destinationwin->exec();
+}
+
+void TForm1::ToolButton2Click()
+{
+    if (!windows2_)
+        return;
+    // The copy works on the picture-list window's list, built from the ticked pictures.
+    Tfilelistwindow* list = windows2_->filelistwindow.get();
+    list->BuildPictureList(checkedPictures());
+    windows::Tcopywin* copy = windows2_->copywin.get();
+    copy->Dateiliste = list->pictures();
+    copy->exec();
+    takeDestinationAfterCopy(*copy);
 }
 
 void TForm1::Button3Click()

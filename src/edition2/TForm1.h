@@ -37,6 +37,8 @@ public:
     void FormActivate() override;
     bool FormClose() override;
     void Button3Click();
+    void ToolButton1Click() override;
+    void ToolButton2Click() override;
     // An edited thumbnail caption: refused (the old one back) when empty or holding "/" or "\".
     void ListView1Edited(QListWidgetItem* item);
     void LockMainWindow() override;

@@ -6,8 +6,6 @@
 namespace edition2::texts {
 
 inline constexpr const char* kApplicationTitle = "Galvora V2.12";
-inline constexpr const char* kDestinationCaption =
-    "Select your destination directory for the pictures you like to copy.";
 inline constexpr const char* kPictureListCaption = "Picture list";
 
 inline const QString kQuit = QStringLiteral("Do you really want to quit Galvora ?");

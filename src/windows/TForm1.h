@@ -50,6 +50,7 @@ namespace windows {
 
 class ProgramWindows;
 class Tshowfullpicture;
+class Tcopywin;
 }  // namespace windows
 
 namespace generator {
@@ -207,8 +208,10 @@ public:
     void WebAssistent1Click();
 
     // --- Copying pictures to a destination directory.
-    void ToolButton1Click();  // destination window
-    void ToolButton2Click();  // copy window
+    virtual void ToolButton1Click();  // destination window
+    virtual void ToolButton2Click();  // copy window
+    // After the copy window closed: its "Use dest. direc." choice becomes the picture directory.
+    void takeDestinationAfterCopy(const Tcopywin& copy);
     // Label48 shows DestinationDir as caption and hint.
     void showDestinationDir();
     // The names of the ticked thumbnails, in list order.

@@ -11,6 +11,8 @@
 #include "support/ScriptedShell.h"
 #include "support/TempTree.h"
 #include "support/TestJpeg.h"
+#include "windows/Tcopywin.h"
+#include "windows/Tdestinationwin.h"
 #include "windows/Tinfofenster.h"
 #include "windows/Tshowfullpicture.h"
 #include "windows/controls/DirectoryLists.h"
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -257,6 +260,35 @@ TEST_F(Galvora2Windows, ViewerStaysOpenOnAClickAndNamesAMissingEntry)
     });
     form->Button25Click();
     EXPECT_FALSE(viewer->isVisible());
+}
+
+TEST_F(Galvora2Windows, CopyAndDestinationWindowsCloseLikeCloseAndCountFromOne)
+{
+    windows::Tcopywin* copy = program->windows.copywin.get();
+    windows::Tdestinationwin* destination = program->windows.destinationwin.get();
+    EXPECT_EQ(copy->CopyCounter, 1);  // the first numbered copy gets 2
+    EXPECT_TRUE(copy->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(destination->windowFlags() & Qt::WindowCloseButtonHint);
+
+    // The destination window's close box takes the chosen directory.
+    const QString target = tree.mkdir("target").chopped(1);
+    QTimer::singleShot(0, destination, [&] {
+        destination->DirectoryListBox->setDirectory(target);
+        destination->close();
+    });
+    form->ToolButton1->click();
+    EXPECT_FALSE(destination->isVisible());
+    EXPECT_EQ(form->Label48->text(), form->DestinationDir);
+    EXPECT_TRUE(form->DestinationDir.startsWith(target));
+
+    // The copy window's close box with "Use dest. direc." makes it the picture directory.
+    QTimer::singleShot(0, copy, [copy] {
+        copy->CheckBox1->setChecked(true);
+        copy->close();
+    });
+    form->ToolButton2->click();
+    EXPECT_FALSE(copy->isVisible());
+    EXPECT_TRUE(form->PictureDirectory.startsWith(target));
 }
 
 TEST(PictureListWindow, ListsSortedUntilAutosortIsCheckedAndUnchecked)
