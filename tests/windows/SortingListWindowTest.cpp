@@ -126,8 +126,9 @@ TEST_P(SortingListMoves, MovesPlaceTheEntryAndKeepTheSelectionAsTheButtonSays)
     (w->*c.button)->click();
     EXPECT_EQ(entries(), c.after);
     EXPECT_EQ(w->Dateiliste->selectedItems().size(), c.rowAfter >= 0 ? 1 : 0);
-    if (c.rowAfter >= 0)
+    if (c.rowAfter >= 0) {
         EXPECT_EQ(current(), c.rowAfter);
+    }
     EXPECT_EQ(deleteEnabled(), c.deleteAfter);
     EXPECT_EQ(plans, 0) << "a move never changes the number of entries";
     EXPECT_FALSE(w->MoveGuard);
