@@ -62,6 +62,15 @@ bool setReadOnlyFile(const QString& path, bool readOnly)
     return file.setPermissions(permissions);
 }
 
+QString fileIdentity(const QString& path)
+{
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QString();
+    return QString::number(qulonglong(st.st_dev)) + QLatin1Char(':')
+        + QString::number(qulonglong(st.st_ino));
+}
+
 qint64 exactFileSize(const QString& path)
 {
     const QFileInfo info(path);

@@ -21,6 +21,10 @@ bool isReadOnlyFile(const QString& path);
 // Sets or clears the owner/group/other write bits of an existing file.
 bool setReadOnlyFile(const QString& path, bool readOnly);
 
+// The identity of the file at `path` (device and inode, links followed), the same for every
+// name of one file; empty when nothing is there.
+QString fileIdentity(const QString& path);
+
 // Size in bytes of exactly this file (no pattern matching); -1 when it is missing.
 qint64 exactFileSize(const QString& path);
 

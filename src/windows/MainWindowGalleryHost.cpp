@@ -67,14 +67,7 @@ QString MainWindowGalleryHost::pictureDirectory()
 
 QStringList MainWindowGalleryHost::tickedPictures()
 {
-    QStringList ticked;
-    const QListWidget* list = windows_.Form1->ListView1;
-    for (int i = 0; i < list->count(); ++i) {
-        const QListWidgetItem* item = list->item(i);
-        if (item->checkState() == Qt::Checked)
-            ticked << item->text();
-    }
-    return ticked;
+    return windows_.Form1->checkedPictures();
 }
 
 void MainWindowGalleryHost::RefreshHtmlFileList()

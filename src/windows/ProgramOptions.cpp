@@ -5,6 +5,7 @@
 #include "windows/ProgramWindows.h"
 #include "windows/TForm1.h"
 #include "windows/TThumbnailerOpt.h"
+#include "windows/Tcopywin.h"
 #include "windows/Thiddenoptwindow.h"
 #include "windows/Tnavigationsleistewindow.h"
 
@@ -43,6 +44,7 @@ options::GalleryOptions ProgramOptions::current() const
 {
     options::GalleryOptions values = kept_;
     windows_.Form1->fillOptions(values);
+    windows_.copywin->fillNameParts(values.Additional);
     values.Hidden = windows_.hiddenoptwindow->hiddenOptions();
     values.HiddenSwitches = windows_.hiddenoptwindow->hiddenSwitches();
     values.Navigation = windows_.navigationsleistewindow->navigationOptions();
@@ -55,6 +57,7 @@ void ProgramOptions::take(const options::GalleryOptions& values)
 {
     kept_ = values;
     windows_.Form1->takeOptions(values);
+    windows_.copywin->takeNameParts(values.Additional);
 }
 
 options::AppliedHook ProgramOptions::showAsRead(options::GalleryOptions& values) const

@@ -42,6 +42,9 @@ ProgramWindows::ProgramWindows()
                                   filelistwindow->MyLed8, filelistwindow->MyLed9,
                                   filelistwindow->MyLed10});
     hiddenoptwindow->setNavigationWindow(navigationsleistewindow.get());
+    destinationwin->setWindows(Form1.get(), copywin.get());
+    copywin->setWindows(Form1.get(), destinationwin.get());
+    webassistentwindow->AssistantDir = Form1->AssistantDir;
     Form1->setWindows(this);
     connectSortingWindows();
 }

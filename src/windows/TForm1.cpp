@@ -69,6 +69,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     buildBrowserTab();
     buildHelpTab();
     buildThumbnailPanel();
+    buildCopyControls();
     buildPreviewPanel();
     buildTemplatePanels();
     buildLevelsPanel();
@@ -159,6 +160,7 @@ void TForm1::connectHandlers()
     connect(Thumbnailoptions2, &QAction::triggered, this, &TForm1::Thumbnailoptions2Click);
     connectTemplateHandlers();
     connectOptionTabHandlers();
+    connectCopyHandlers();
 }
 
 }  // namespace windows

@@ -85,6 +85,9 @@ public:
     QString TempDir;
     QString AssistantDir;
     QString TemplateFile;
+    // The directory the copy window copies into: chosen in the destination window, shared with
+    // the copy window (no trailing "/" except for "/").
+    QString DestinationDir;
     qint64& StartNumber = Generator.StartNumber;
     bool& CreationRunning = Generator.CreationRunning;
     bool ThumbnailLoading = false;
@@ -178,6 +181,14 @@ public:
     void sortinglistindicatorClick();
     void neededfilesindicatorClick();
     void WebAssistent1Click();
+
+    // --- Copying pictures to a destination directory.
+    void ToolButton1Click();  // destination window
+    void ToolButton2Click();  // copy window
+    // Label48 shows DestinationDir as caption and hint.
+    void showDestinationDir();
+    // The names of the ticked thumbnails, in list order.
+    QStringList checkedPictures() const;
 
     // --- Directory levels.
     void RefreshDirectoryLevels();
@@ -320,6 +331,7 @@ public:
     QToolButton* ToolButton2;
     QToolButton* ToolButton4;
     QToolButton* ToolButton5;
+    QLabel* Label48;  // the destination directory of the copy window
     QListWidget* ListView1;
     QMenu* PopupMenu1;
     QAction* Deleteentry1;
@@ -484,6 +496,8 @@ private:
     void connectHandlers();
     void connectPictureHandlers();
     void connectHelpHandlers();
+    void buildCopyControls();
+    void connectCopyHandlers();
     void showDirectoryLevels();
     void openDirectoryLevels();
     void levelClicked(int level);

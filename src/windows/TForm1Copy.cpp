@@ -1,0 +1,73 @@
+// Copying the ticked pictures to a destination directory: the two tool buttons that open the
+// destination and copy windows, and the label that shows the destination.
+#include "windows/TForm1.h"
+
+#include "windows/MainWindowLook.h"
+#include "windows/ProgramWindows.h"
+#include "windows/Tcopywin.h"
+#include "windows/Tdestinationwin.h"
+#include "windows/Tfilelistwindow.h"
+#include "windows/controls/DirectoryLists.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
+
+namespace windows {
+
+void TForm1::buildCopyControls()
+{
+    // Beside the tool buttons, over the free end of the tool bar.
+    Label48 = look::caption(thumbnail, "Label48", QString(), 262, 30, 293);
+    Label48->raise();
+}
+
+void TForm1::showDestinationDir()
+{
+    Label48->setText(DestinationDir);
+    Label48->setToolTip(DestinationDir);
+}
+
+QStringList TForm1::checkedPictures() const
+{
+    QStringList checked;
+    for (int i = 0; i < ListView1->count(); ++i) {
+        const QListWidgetItem* item = ListView1->item(i);
+        if (item->checkState() == Qt::Checked)
+            checked << item->text();
+    }
+    return checked;
+}
+
+void TForm1::ToolButton1Click()
+{
+    if (windows_)
+        windows_->destinationwin->exec();
+}
+
+void TForm1::ToolButton2Click()
+{
+    if (!windows_)
+        return;
+    // BuildPictureList: the sorting-list window's list of the run holds the ticked pictures
+    // (in its order), and the copy works on that list.
+    Tfilelistwindow* sorting = windows_->filelistwindow.get();
+    sorting->SetPictureList(checkedPictures());
+    Tcopywin* copy = windows_->copywin.get();
+    copy->Dateiliste = sorting->PictureList();
+    copy->exec();
+    // Only to a directory that (still) exists: the list refuses any other, and it stays.
+    const QString after = copy->UseDestinationAfterCopy;
+    if (!after.isEmpty() && QFileInfo(after).isDir())
+        DirectoryListBox1->setDirectory(after);
+}
+
+void TForm1::connectCopyHandlers()
+{
+    connect(ToolButton1, &QToolButton::clicked, this, &TForm1::ToolButton1Click);
+    connect(ToolButton2, &QToolButton::clicked, this, &TForm1::ToolButton2Click);
+}
+
+}  // namespace windows
