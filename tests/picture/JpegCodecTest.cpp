@@ -1,10 +1,14 @@
+#include "picture/DecodeBudget.h"
 #include "picture/JpegCodec.h"
 #include "support/TempTree.h"
 #include "support/TestJpeg.h"
 
+#include <QFile>
 #include <QSize>
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -63,22 +67,6 @@ TEST(PictureHeader, RefusedHeadersComeBackAsNothingInsteadOfEndingTheProgram)
     EXPECT_FALSE(ReadPictureDimensions(tree.path()));  // a directory
 }
 
-namespace {
-// The picture with the size its frame header claims changed; the data stays that of the picture.
-QByteArray claimingSize(const TestJpeg& picture, int width, int height)
-{
-    QByteArray bytes = picture.bytes();
-    const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
-    if (frame < 0)
-        return {};
-    bytes[frame + 5] = char(height >> 8);
-    bytes[frame + 6] = char(height & 0xFF);
-    bytes[frame + 7] = char(width >> 8);
-    bytes[frame + 8] = char(width & 0xFF);
-    return bytes;
-}
-}  // namespace
-
 TEST(JpegCodec, DecodesAtEachDctScaleWithSidesRoundedUp)
 {
     const TestJpeg jpeg = TestJpeg::make(41, 23);
@@ -112,21 +100,124 @@ TEST(JpegCodec, DecodedSamplesFollowThePicture)
     EXPECT_GT(bottomRight[1], 225);
 }
 
-TEST(JpegCodec, AHeaderClaimingAHugePictureIsRefusedBeforeAnythingIsAllocated)
+namespace {
+// Every way the library decodes a picture; the error text, empty when the picture was decoded.
+struct DecodePath {
+    const char* name;
+    std::function<QString(const QString& path, const QByteArray& bytes)> decode;
+};
+
+QString errorOf(bool decoded, const QString& error)
 {
-    const QByteArray huge = claimingSize(TestJpeg::make(16, 16), 60000, 60000);
-    ASSERT_FALSE(huge.isEmpty());
-    for (int denominator : {1, 8}) {
-        QString error;
-        EXPECT_FALSE(picture::DecodeJpeg(huge, denominator, &error)) << denominator;
-        EXPECT_EQ(error, QStringLiteral("picture too large"));
-    }
-    QString error;
-    EXPECT_FALSE(picture::DecodeForBox(huge, {320, 240}, false, &error));
-    EXPECT_EQ(error, QStringLiteral("picture too large"));
-    // The header alone is still read: the page shows the size the file claims.
+    return decoded ? QString() : (error.isEmpty() ? QStringLiteral("?") : error);
+}
+
+std::vector<DecodePath> decodePaths()
+{
+    return {
+        {"bytes, full size", [](const QString&, const QByteArray& bytes) {
+             QString error;
+             return errorOf(picture::DecodeJpeg(bytes, 1, &error).has_value(), error);
+         }},
+        {"bytes, 1/8", [](const QString&, const QByteArray& bytes) {
+             QString error;
+             return errorOf(picture::DecodeJpeg(bytes, 8, &error).has_value(), error);
+         }},
+        {"file, 1/8", [](const QString& path, const QByteArray&) {
+             QString error;
+             return errorOf(picture::DecodeJpegFile(path, 8, &error).has_value(), error);
+         }},
+        {"bytes for a box", [](const QString&, const QByteArray& bytes) {
+             QString error;
+             return errorOf(picture::DecodeForBox(bytes, {120, 90}, false, &error).has_value(), error);
+         }},
+        {"file for a box", [](const QString& path, const QByteArray&) {
+             QString error;
+             picture::DecodedJpeg out;
+             return errorOf(picture::DecodeFileForBox(path, {120, 90}, true, out, &error), error);
+         }},
+    };
+}
+}  // namespace
+
+TEST(JpegCodec, AClaimAboveThePixelLimitIsRefusedBeforeAnyMemoryIsReserved)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* claimed;
+    };
+    const Case cases[] = {
+        // A few hundred bytes whose progressive frame claims the largest size a JPEG can have.
+        {"progressive 65500 x 65500", TestJpeg::make(16, 16, true).claimingSize(65500, 65500).bytes(),
+         "65500 x 65500"},
+        {"baseline 60000 x 60000", TestJpeg::make(16, 16).claimingSize(60000, 60000).bytes(),
+         "60000 x 60000"},
+        {"one column more than 16384 x 16384", TestJpeg::make(16, 16).claimingSize(16385, 16384).bytes(),
+         "16385 x 16384"},
+    };
     TempTree tree;
-    EXPECT_EQ(Size(tree.write(QStringLiteral("huge.jpg"), huge)), QSize(60000, 60000));
+    for (const Case& c : cases) {
+        ASSERT_LT(c.bytes.size(), 1000) << c.name;
+        const QString path = tree.write(QStringLiteral("huge.jpg"), c.bytes);
+        for (const DecodePath& decode : decodePaths()) {
+            SCOPED_TRACE(std::string(c.name) + ", " + decode.name);
+            picture::TakeDecodeMemoryPeak();
+            const QString error = decode.decode(path, c.bytes);
+            EXPECT_TRUE(error.startsWith(QStringLiteral("picture too large: "))) << error.toStdString();
+            EXPECT_TRUE(error.contains(QLatin1String(c.claimed))) << error.toStdString();
+            EXPECT_EQ(picture::TakeDecodeMemoryPeak().decodes, 0);
+        }
+        // The header alone is still read: the page shows the size the file claims.
+        EXPECT_TRUE(ReadPictureDimensions(path)) << c.name;
+    }
+}
+
+TEST(JpegCodec, PicturesUpToThePixelLimitAreDecoded)
+{
+    // Claims at or below the limit pass the size check; the 16 x 16 picture data then runs out,
+    // which is a damaged picture, not a refused size.
+    struct Case {
+        const char* name;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"16384 x 16384, the limit", 16384, 16384},
+        {"a 108-megapixel camera picture", 12000, 9000},
+        {"a 65500 x 4096 panorama", 65500, 4096},
+    };
+    TempTree tree;
+    for (const Case& c : cases) {
+        const QByteArray bytes = TestJpeg::make(16, 16).claimingSize(c.width, c.height).bytes();
+        const QString path = tree.write(QStringLiteral("big.jpg"), bytes);
+        for (const DecodePath& decode : decodePaths()) {
+            if (std::string(decode.name) == "bytes, full size")
+                continue;  // the picture alone would take gigabytes
+            SCOPED_TRACE(std::string(c.name) + ", " + decode.name);
+            const QString error = decode.decode(path, bytes);
+            EXPECT_FALSE(error.isEmpty());
+            EXPECT_FALSE(error.contains(QLatin1String("too large"))) << error.toStdString();
+        }
+    }
+}
+
+TEST(PictureHeader, AFileIsReadInPiecesNeverWhole)
+{
+    // The picture followed by 64 GiB of nothing (a sparse file): whoever read the whole file into
+    // memory would fail or take minutes.
+    TempTree tree;
+    const QByteArray bytes = TestJpeg::make(40, 30).bytes();
+    const QString path = tree.write(QStringLiteral("long.jpg"), bytes);
+    QFile file(path);
+    ASSERT_TRUE(file.resize(qint64(64) << 30));
+    EXPECT_EQ(Size(path), QSize(40, 30));
+    QString error;
+    const auto image = picture::DecodeJpegFile(path, 1, &error);
+    ASSERT_TRUE(image) << error.toStdString();
+    EXPECT_EQ(image->width, 40);
+    picture::DecodedJpeg decoded;
+    EXPECT_TRUE(picture::DecodeFileForBox(path, {20, 15}, false, decoded, &error)) << error.toStdString();
+    EXPECT_EQ(decoded.picture.width, 20);
 }
 
 TEST(JpegCodec, DamagedOrMissingPicturesComeBackAsErrors)
