@@ -213,6 +213,30 @@ std::int64_t decodeMemory(j_decompress_ptr cinfo)
     return bytes + (std::int64_t(1) << 20);  // tables, pools, the source's buffer
 }
 
+// Whether the scans read so far complete every coefficient the scaled output uses: a component
+// decoded at n x n samples per block (DCT scaling) uses the n x n lowest frequencies only.
+bool usedCoefficientsComplete(j_decompress_ptr cinfo)
+{
+    // The position in the order of a scan of each coefficient, row by row.
+    static const int kZigzag[DCTSIZE2] = {
+        0,  1,  5,  6,  14, 15, 27, 28, 2,  4,  7,  13, 16, 26, 29, 42,
+        3,  8,  12, 17, 25, 30, 41, 43, 9,  11, 18, 24, 31, 40, 44, 53,
+        10, 19, 23, 32, 39, 45, 52, 54, 20, 22, 33, 38, 46, 51, 55, 60,
+        21, 34, 37, 47, 50, 56, 59, 61, 35, 36, 48, 49, 57, 58, 62, 63,
+    };
+    for (int ci = 0; ci < cinfo->num_components; ++ci) {
+        const jpeg_component_info& c = cinfo->comp_info[ci];
+        if (!c.component_needed)
+            continue;  // colour of a picture decoded grey
+        const int* bits = cinfo->coef_bits[c.component_index];
+        for (int v = 0; v < c.DCT_scaled_size; ++v)
+            for (int u = 0; u < c.DCT_scaled_size; ++u)
+                if (bits[kZigzag[v * DCTSIZE + u]] != 0)
+                    return false;
+    }
+    return true;
+}
+
 bool decode(const DecodeRequest& request, DecodeState& s, DecodedJpeg& out)
 {
     s.cinfo.err = &s.errors.base;
@@ -259,7 +283,24 @@ bool decode(const DecodeRequest& request, DecodeState& s, DecodedJpeg& out)
     const std::int64_t needed = decodeMemory(&s.cinfo);
     ReserveDecodeMemory(needed);
     s.reserved = needed;
+    // A progressive picture is read scan by scan, and only until the coefficients the scaled
+    // picture uses are complete: at 1/8 the later scans refine detail it cannot show. The
+    // picture is then the same as after the last scan.
+    const bool progressive = s.cinfo.progressive_mode;
+    if (progressive) {
+        s.cinfo.buffered_image = TRUE;
+        s.cinfo.do_block_smoothing = FALSE;  // guesses for missing detail: none are needed
+    }
     jpeg_start_decompress(&s.cinfo);
+    if (progressive) {
+        for (;;) {
+            const int read = jpeg_consume_input(&s.cinfo);
+            if (read == JPEG_REACHED_EOI || read == JPEG_SUSPENDED
+                || (read == JPEG_SCAN_COMPLETED && usedCoefficientsComplete(&s.cinfo)))
+                break;
+        }
+        jpeg_start_output(&s.cinfo, s.cinfo.input_scan_number);
+    }
 
     const int width = static_cast<int>(s.cinfo.output_width);
     const int height = static_cast<int>(s.cinfo.output_height);
@@ -277,7 +318,10 @@ bool decode(const DecodeRequest& request, DecodeState& s, DecodedJpeg& out)
             rows[i] = out.picture.row(first + i);
         jpeg_read_scanlines(&s.cinfo, rows, static_cast<JDIMENSION>(count));
     }
-    jpeg_finish_decompress(&s.cinfo);
+    if (progressive)
+        jpeg_finish_output(&s.cinfo);  // the rest of the file is not needed
+    else
+        jpeg_finish_decompress(&s.cinfo);
     return true;
 }
 

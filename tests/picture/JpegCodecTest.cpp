@@ -220,6 +220,37 @@ TEST(PictureHeader, AFileIsReadInPiecesNeverWhole)
     EXPECT_EQ(decoded.picture.width, 20);
 }
 
+TEST(JpegCodec, AProgressivePictureDecodesExactlyAsItsBaselineTwin)
+{
+    // The same samples at the same quality: only the order of the data differs, so every scale
+    // gives the same samples, also where the decoder stops after the scans a small picture uses.
+    const int width = 203, height = 157;
+    std::vector<unsigned char> rgb(size_t(width) * height * 3);
+    std::uint32_t state = 12345;
+    for (size_t i = 0; i < rgb.size(); ++i) {
+        state = state * 1103515245u + 12345u;
+        const size_t pixel = i / 3;
+        rgb[i] = static_cast<unsigned char>((pixel % width) * (i % 3 + 1) + (state >> 27));
+    }
+    const QByteArray baseline = TestJpeg::encode(rgb.data(), width, height, false, 85).bytes();
+    const QByteArray progressive = TestJpeg::encode(rgb.data(), width, height, true, 85).bytes();
+    ASSERT_NE(baseline, progressive);
+    for (int denominator : {1, 2, 4, 8}) {
+        const auto a = picture::DecodeJpeg(baseline, denominator, nullptr);
+        const auto b = picture::DecodeJpeg(progressive, denominator, nullptr);
+        ASSERT_TRUE(a && b) << denominator;
+        EXPECT_EQ(a->pixels, b->pixels) << denominator;
+    }
+    for (bool grey : {false, true})
+        for (picture::Size box : {picture::Size{20, 15}, picture::Size{40, 30}, picture::Size{120, 90}}) {
+            const auto a = picture::DecodeForBox(baseline, box, grey, nullptr);
+            const auto b = picture::DecodeForBox(progressive, box, grey, nullptr);
+            ASSERT_TRUE(a && b) << box.width << (grey ? " grey" : "");
+            EXPECT_EQ(a->picture.channels, grey ? 1 : 3);
+            EXPECT_EQ(a->picture.pixels, b->picture.pixels) << box.width << (grey ? " grey" : "");
+        }
+}
+
 TEST(JpegCodec, DamagedOrMissingPicturesComeBackAsErrors)
 {
     TempTree tree;
