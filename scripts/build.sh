@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Configures and builds into the folder given (default: build). Extra arguments go to cmake.
+# Configures and builds into the folder given (default: build). With --programs only what starting
+# needs is built (the programs and their files), else everything. Further arguments go to cmake.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}
 shift || true
+targets=()
+if [ "${1:-}" = "--programs" ]; then
+  targets=(--target galvora_programs)
+  shift
+fi
 cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-cmake --build "$dir" --parallel "$(nproc)"
+cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"

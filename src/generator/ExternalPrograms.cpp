@@ -103,7 +103,7 @@ bool WriteThumbnailerFileList(const QString& pictureDir, const QStringList& pict
         if (isBareFileName(name))
             lines << dir + name;
     const QString path = options::ThumbnailerFileListPath();
-    if (platform::writeTextLines(path, lines))
+    if (platform::writeTextLines(path, lines, platform::Durability::Regenerable))
         return true;
     showWriteError(path);
     return false;
@@ -111,7 +111,8 @@ bool WriteThumbnailerFileList(const QString& pictureDir, const QStringList& pict
 
 bool WriteThumbnailerMarker()
 {
-    return platform::writeTextLines(options::ThumbnailerMarkerPath(), {options::kThumbnailerMarkerLine});
+    return platform::writeTextLines(options::ThumbnailerMarkerPath(), {options::kThumbnailerMarkerLine},
+                                   platform::Durability::Regenerable);
 }
 
 platform::ShellResult StartProgram(const QString& fileName, const QStringList& parameters,

@@ -409,7 +409,7 @@ bool GalleryRun::makePage(qint64 p)
 
     const QString fileName = state_.PageList.value(p);
     const QString path = Paths.PagesDir + fileName;
-    if (platform::isReadOnlyFile(path) || !state_.buffer.save(path)) {
+    if (platform::isReadOnlyFile(path) || !state_.buffer.save(path, platform::Durability::Regenerable)) {
         MessageBox(messages::pageNotSaved(path), messages::kError, platform::MB_OK);
         finish(End::Common);
         return false;

@@ -129,7 +129,8 @@ QStringList LoadNeededFiles(const QString& templateFile)
 
 bool SaveNeededFiles(const QString& templateFile, const QStringList& names)
 {
-    return platform::writeTextLines(TemplateSideFile(templateFile, QStringLiteral(".nef")), names);
+    return platform::writeTextLines(TemplateSideFile(templateFile, QStringLiteral(".nef")), names,
+                                   platform::Durability::UserWork);
 }
 
 void CopyNeededFiles(const QStringList& neededFiles, const QString& templateFile,

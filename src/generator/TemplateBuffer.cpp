@@ -13,9 +13,9 @@ bool TemplateBuffer::load(const QString& path)
     return true;
 }
 
-bool TemplateBuffer::save(const QString& path) const
+bool TemplateBuffer::save(const QString& path, platform::Durability durability) const
 {
-    return platform::writeTextLines(path, lines_, encoding_);
+    return platform::writeTextLines(path, lines_, durability, encoding_);
 }
 
 void TemplateBuffer::setLines(const QStringList& lines)

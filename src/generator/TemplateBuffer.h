@@ -14,7 +14,7 @@ public:
     // Replaces the lines with the file's; false (lines unchanged) when it cannot be read.
     bool load(const QString& path);
     // Writes every line with CR LF, all or nothing; false when it could not be written whole.
-    bool save(const QString& path) const;
+    bool save(const QString& path, platform::Durability durability) const;
 
     void setLines(const QStringList& lines);
     void clear();

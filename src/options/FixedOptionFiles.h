@@ -7,7 +7,9 @@
 // A file is written only after its own loader has run. When a number that cannot be converted
 // ends the load sequence early, the files whose loaders never ran still hold the user's values
 // while the records hold defaults; saving them would overwrite those values. The file whose
-// loader stopped is written as usual (its later keys go back with their current values).
+// loader stopped is written as usual (its later keys go back with their current values). The
+// main window reads the thumbnailer file before its first write even then, so the current
+// destination paths still reach the thumbnailer.
 #include "options/OptionFile.h"
 
 #include <array>

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cerrno>
 #include <limits>
@@ -46,6 +47,17 @@ QString keyOf(const KeyRule& rule)
     return QLatin1String(rule.key);
 }
 
+// The first character of a value as a reader sees it: a whole character, with its accents,
+// never half of a surrogate pair. Empty for an empty value.
+QString firstCharacter(const QString& value)
+{
+    if (value.isEmpty())
+        return {};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, value);
+    const qsizetype end = finder.toNextBoundary();
+    return value.left(end > 0 ? end : 1);
+}
+
 // What reading a matching line gives: nothing to apply, a value to apply, or the conversion error.
 struct ReadValue {
     bool apply = false;
@@ -60,14 +72,16 @@ ReadValue readValue(const KeyRule& rule, const QString& value)
     case ValueKind::Text:
         read.apply = true;
         break;
-    case ValueKind::BrowserCode:
-        if (!value.isEmpty() && value.at(0) >= QLatin1Char('0') && value.at(0) <= QLatin1Char('3')) {
+    case ValueKind::BrowserCode: {
+        const QString first = firstCharacter(value);
+        if (first.size() == 1 && first.at(0) >= QLatin1Char('0') && first.at(0) <= QLatin1Char('3')) {
             read.apply = true;
-            read.number = value.at(0).unicode() - '0';
+            read.number = first.at(0).unicode() - '0';
         }
         break;
+    }
     case ValueKind::ItemCode: {
-        const QString first = value.left(1);  // empty when the line ends after "="
+        const QString first = firstCharacter(value);  // empty when the line ends after "="
         const auto number = parseOptionNumber(first);
         if (!number)
             read.conversionError = first;
@@ -156,7 +170,7 @@ WriteOutcome writeOptionFile(const QString& path, QLatin1String section,
     // Root may write any file, so "read-only" is the owner's write bit, as the user set it.
     if (platform::isReadOnlyFile(path))
         return WriteOutcome::NotCreated;
-    platform::AtomicWriter file(path);
+    platform::AtomicWriter file(path, platform::Durability::UserWork);
     if (!file.isOpen())
         return WriteOutcome::NotCreated;
     QByteArray bytes = QByteArray(section.data(), section.size()) + "\r\n";

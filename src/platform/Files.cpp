@@ -14,7 +14,8 @@ bool CopyFile(const QString& source, const QString& destination, bool failIfExis
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    AtomicWriter out(destination);
+    // A copy can be made again from its source: no wait for the disk.
+    AtomicWriter out(destination, Durability::Regenerable);
     if (!out.isOpen())
         return false;
     for (;;) {

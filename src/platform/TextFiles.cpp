@@ -99,7 +99,8 @@ std::optional<TextFile> readTextLines(const QString& path)
     return result;
 }
 
-bool writeTextLines(const QString& path, const QStringList& lines, TextEncoding encoding)
+bool writeTextLines(const QString& path, const QStringList& lines, Durability durability,
+                    TextEncoding encoding)
 {
     QString text;
     for (const QString& line : lines) {
@@ -109,7 +110,7 @@ bool writeTextLines(const QString& path, const QStringList& lines, TextEncoding 
             text += line;
         text += QLatin1String("\r\n");
     }
-    return writeFileAtomically(path, encodeText(text, encoding));
+    return writeFileAtomically(path, encodeText(text, encoding), durability);
 }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 // Reading and writing the program's text files. Text is UTF-8; a file that is not valid UTF-8
 // is read as Windows-1252, and a template is written back in the encoding it was read in, so no
 // byte that no command replaced changes.
+#include "platform/AtomicWrite.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -30,7 +32,7 @@ std::optional<TextFile> readTextLines(const QString& path);
 
 // Writes every line followed by CR LF (the last one too), all or nothing (AtomicWrite.h). A line break inside a
 // line is written as CR LF as well. False when the file could not be written completely.
-bool writeTextLines(const QString& path, const QStringList& lines,
+bool writeTextLines(const QString& path, const QStringList& lines, Durability durability,
                     TextEncoding encoding = TextEncoding::Utf8);
 
 }  // namespace platform

@@ -46,8 +46,9 @@ QString makeOne(const QString& picture, const QString& directory, const Thumbnai
     const std::optional<QByteArray> thumbnail = MakeThumbnail(picture, format, workspace, &error);
     if (!thumbnail)
         return error.isEmpty() ? QStringLiteral("not a readable JPEG picture") : error;
-    if (!platform::writeFileAtomically(target, *thumbnail))
-        return QStringLiteral("cannot write ") + target;
+    platform::AtomicWriter out(target, platform::Durability::Regenerable);
+    if (!out.write(*thumbnail) || !out.commit())
+        return QStringLiteral("cannot write ") + target + QStringLiteral(": ") + out.errorString();
     return {};
 }
 

@@ -20,6 +20,9 @@ controls::TrectLabel* indicatorLabel(QWidget* parent, const char* name, const QS
     f.setBold(true);
     label->setFont(f);
     label->setCaption(caption);
+    // The text stays clear of the frame and its bars: three columns at each side, a row above and
+    // below. A layout then gives the label room for both.
+    label->setContentsMargins(3, 1, 3, 1);
     label->setToolTip(hint);
     return label;
 }

@@ -1,6 +1,7 @@
 #include "windows/TCreationWindow.h"
 
 #include "windows/Artwork.h"
+#include "windows/WindowSetup.h"
 #include "windows/controls/TFormAutoSize.h"
 
 #include <QGuiApplication>
@@ -71,6 +72,12 @@ void TCreationWindow::FormCreate()
     const int screenWidth = screen ? screen->geometry().width() : 0;
     move(screenWidth / 2 - width() / 2, 0);
     LedState = LedAnimationState();
+}
+
+void TCreationWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    bringToFront(this);
 }
 
 void TCreationWindow::Timer1Timer()

@@ -34,6 +34,9 @@ public:
     void FormCreate();
     void Timer1Timer();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QPixmap LedAniMotion[10];
 };

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 namespace windows {
 namespace {
@@ -23,7 +24,8 @@ controls::TrectLabel* indicator(QWidget* parent, const char* name, const char* t
 {
     controls::TrectLabel* label = indicatorLabel(parent, name, QString::fromLatin1(text),
                                                  QString::fromLatin1(hint));
-    label->setGeometry(x, 4, w, 18);
+    // The design width, or more where the font needs it to show the whole caption.
+    label->setGeometry(x, 4, std::max(w, label->sizeHint().width()), 18);
     label->setCursor(Qt::PointingHandCursor);
     label->hide();
     return label;
@@ -162,7 +164,10 @@ void TForm1::buildDisplayArea()
     neededfilesindicator =
         indicator(ClientArea, "neededfilesindicator", " Template contains needed files ",
                   "The selected template contains needed files", 292, 190);
-    Label50 = caption(ClientArea, "Label50", QStringLiteral("0 jpg pictures found"), 486, 5, 208);
+    // The count stands right of the indicators, up to the frame's right edge.
+    const int countLeft = std::max(486, neededfilesindicator->geometry().right() + 5);
+    Label50 = caption(ClientArea, "Label50", QStringLiteral("0 jpg pictures found"), countLeft, 5,
+                      694 - countLeft);
     Label50->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     WebBrowser_V11 = named<controls::TWebBrowser>(ClientArea, "WebBrowser_V11");

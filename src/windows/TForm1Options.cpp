@@ -31,7 +31,8 @@ int fileIndex(OptionFile file)
 void TForm1::loadOptionFile(OptionFile file)
 {
     // A number that cannot be converted ends the loading sequence: the files after it keep
-    // what they hold on disk, and the controls keep their defaults.
+    // what they hold on disk, and the controls keep their defaults (the thumbnailer file is read
+    // late, before its first write: saveOptionFile).
     if (!optionFiles_ || optionLoadingStopped_)
         return;
     optionFileLoaded_[fileIndex(file)] = true;
@@ -46,7 +47,17 @@ void TForm1::loadOptionFile(OptionFile file)
 
 void TForm1::saveOptionFile(OptionFile file)
 {
-    if (optionFiles_ && mayWriteOptionFile(file))
+    if (!optionFiles_)
+        return;
+    // The thumbnailer finds the gallery's folders only in its file, so the destination paths must
+    // reach it even when a bad number stopped the loading before its turn: it is read first, so
+    // what the user stored in it stays, and from then on it counts as loaded. It is first written
+    // by the path computation of the first activation, before anything can be changed by hand.
+    if (file == OptionFile::Thumbnailer && !mayWriteOptionFile(file)) {
+        optionFileLoaded_[fileIndex(file)] = true;
+        optionFiles_->load(file);  // a bad number here was reported with the first one
+    }
+    if (mayWriteOptionFile(file))
         optionFiles_->save(file);
 }
 

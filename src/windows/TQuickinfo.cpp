@@ -2,6 +2,7 @@
 
 #include "windows/Artwork.h"
 #include "windows/IndicatorLabel.h"
+#include "windows/WindowSetup.h"
 #include "windows/controls/TFormAutoSize.h"
 #include "windows/controls/TrectLabel.h"
 
@@ -125,6 +126,12 @@ TQuickinfo::TQuickinfo(QWidget* parent)
     outer->addWidget(Button1, 0, Qt::AlignRight);
 
     FormAutoSize1 = new TFormAutoSize(this, 291, false);
+}
+
+void TQuickinfo::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    centreOnScreen(this);
 }
 
 void TQuickinfo::Button1Click()

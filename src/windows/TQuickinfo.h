@@ -36,6 +36,9 @@ public:
 
     // Qt's reject (Esc, the close box) ends with 2, as a Windows dialog does.
     void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace windows

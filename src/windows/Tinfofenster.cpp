@@ -1,6 +1,7 @@
 #include "windows/Tinfofenster.h"
 
 #include "windows/Artwork.h"
+#include "windows/WindowSetup.h"
 #include "windows/controls/ColorRef.h"
 #include "windows/controls/TFormAutoSize.h"
 #include "windows/controls/TMoverLabel.h"
@@ -127,8 +128,8 @@ Tinfofenster::Tinfofenster(QWidget* parent)
 void Tinfofenster::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    centreOnScreen(this);
+    bringToFront(this);
     FormShow();
 }
 

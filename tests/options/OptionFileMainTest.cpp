@@ -109,6 +109,7 @@ TEST(MainOptionsFile, OnlyTheSixthCharacterOfTheBrowserLineCounts)
         // Anything else leaves the radio buttons as they were.
         {"7", BrowserSelection::Netscape}, {"", BrowserSelection::Netscape},
         {" 1", BrowserSelection::Netscape}, {"-1", BrowserSelection::Netscape},
+        {"1\xCC\x81", BrowserSelection::Netscape},  // a "1" with an accent is no "1"
     };
     testsupport::TempTree tree;
     for (const auto& c : cases) {
@@ -135,6 +136,10 @@ TEST(MainOptionsFile, TheBaseSizeIsTheSixthCharacterAndANonDigitStopsTheRead)
         {"x2", 1, "'x' is not a valid integer value"},
         {"-1", 1, "'-' is not a valid integer value"},
         {"+1", 1, "'+' is not a valid integer value"},
+        // The sixth character is a whole character, never half of one.
+        {"\xF0\x9F\x98\x80" "1", 1, "'\xF0\x9F\x98\x80' is not a valid integer value"},
+        {"e\xCC\x81" "1", 1, "'e\xCC\x81' is not a valid integer value"},
+        {"1\xCC\x81", 1, "'1\xCC\x81' is not a valid integer value"},
     };
     testsupport::TempTree tree;
     for (const auto& c : cases) {

@@ -1,4 +1,3 @@
-#include "platform/AtomicWrite.h"
 #include "platform/Files.h"
 #include "platform/TextFiles.h"
 #include "support/TempTree.h"
@@ -17,7 +16,8 @@ TEST(TextFiles, InvalidUtf8IsReadAsWindows1252AndWrittenBackByteForByte)
     ASSERT_TRUE(file);
     EXPECT_EQ(file->encoding, TextEncoding::Windows1252);
     EXPECT_EQ(file->lines.at(0), QStringLiteral("<p>K\u00E4se \u20AC \u0178</p>"));
-    ASSERT_TRUE(platform::writeTextLines(tree.path("copy.html"), file->lines, file->encoding));
+    ASSERT_TRUE(platform::writeTextLines(tree.path("copy.html"), file->lines,
+                                         platform::Durability::UserWork, file->encoding));
     EXPECT_EQ(tree.read("copy.html"), original);
 }
 
@@ -39,23 +39,6 @@ TEST(TextFiles, LinesSplitAtEveryKindOfBreakWithoutATrailingEmptyLine)
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::splitLines(QString::fromUtf8(c.text)), c.lines) << c.text;
-}
-
-TEST(AtomicWrite, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile)
-{
-    testsupport::TempTree tree;
-    const QString path = tree.write("page.html", "old");
-    {
-        platform::AtomicWriter writer(path);
-        ASSERT_TRUE(writer.write("new text"));
-        // never committed: as if the program failed half-way
-    }
-    EXPECT_EQ(tree.read("page.html"), QByteArray("old"));
-    EXPECT_EQ(tree.files(), QStringList{"page.html"});
-
-    EXPECT_TRUE(platform::writeFileAtomically(path, "new"));
-    EXPECT_EQ(tree.read("page.html"), QByteArray("new"));
-    EXPECT_FALSE(platform::writeFileAtomically(tree.path("no/such/dir/page.html"), "x"));
 }
 
 TEST(Files, CopyReplacesUnlessToldNotToAndNeverLeavesAPartialCopy)

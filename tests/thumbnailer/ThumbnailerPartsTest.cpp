@@ -2,8 +2,14 @@
 // in-process so each rule can be checked on its own.
 #include "picture/Geometry.h"
 #include "thumbnailer/PictureOps.h"
+#include "platform/AtomicWrite.h"
+#include "thumbnailer/ThumbnailerRun.h"
 #include "thumbnailer/ThumbnailerSettings.h"
 #include "support/TempTree.h"
+#include "support/TestJpeg.h"
+
+#include <QFile>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -110,4 +116,27 @@ TEST(ThumbnailerSettings, RefusesAFileThatGivesNoPagesDirectory)
     };
     for (const Case& c : cases)
         EXPECT_FALSE(readOptions(c.file)) << c.name;
+}
+
+TEST(ThumbnailerRun, AReplacedThumbnailKeepsItsModeAndIsNotWaitedForOnDisk)
+{
+    testsupport::TempTree tree;
+    const QString picture = tree.path("pics/a.jpg");
+    tree.mkdir("pics");
+    ASSERT_TRUE(testsupport::TestJpeg::make(80, 60).save(picture));
+    const QString old = tree.write("gallery/thumbnails/a.jpg", "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(old).constData(), 0640), 0);
+    QStringList synced;
+    const auto previous = platform::setSyncWatcher([&](const QString& target) { synced << target; });
+    const RunSummary summary = MakeThumbnails({picture}, tree.path("gallery/thumbnails/"), {}, 1);
+    platform::setSyncWatcher(previous);
+
+    EXPECT_EQ(summary.made, 1);
+    EXPECT_EQ(synced, QStringList{});  // made again from its picture whenever needed
+    ASSERT_TRUE(tree.exists("gallery/thumbnails/a.jpg"));
+    EXPECT_TRUE(tree.read("gallery/thumbnails/a.jpg").startsWith("\xFF\xD8"));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(old).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(tree.files("gallery/thumbnails"), QStringList{"a.jpg"});
 }

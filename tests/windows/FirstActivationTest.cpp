@@ -127,9 +127,10 @@ TEST_F(FirstActivation, BadNumberIsShownOnceAndTheStartGoesOn)
     EXPECT_EQ(boxes.texts(), (QStringList{"'x' is not a valid integer value", kThumbnailerMissing}));
     EXPECT_EQ(boxes.captions(), (QStringList{"Galvora V3.30", "ERROR"}));
     EXPECT_EQ(boxes.boxes()[0].flags, unsigned(platform::MB_OK | platform::MB_ICONERROR));
-    // The bad number ends the loading; the thumbnailer file was never read, so the directory
-    // levels computed afterwards do not overwrite it.
-    EXPECT_EQ(files.calls, QStringList{"load galvoptions.cfg"});
+    // The bad number ends the loading; the thumbnailer file is read only when the directory
+    // levels computed afterwards write the current paths to it.
+    EXPECT_EQ(files.calls, (QStringList{"load galvoptions.cfg", "load ztoptions.cfg",
+                                        "save ztoptions.cfg"}));
     EXPECT_TRUE(form->FirstActivationDone);
 }
 
@@ -146,6 +147,20 @@ TEST_F(FirstActivation, FilesWhoseLoaderNeverRanAreNeverOverwritten)
     EXPECT_TRUE(form->FormClose());
     EXPECT_EQ(files.calls, (QStringList{"save galvoptions.cfg", "save hcoptions.cfg",
                                         "save ztoptions.cfg"}));
+}
+
+TEST_F(FirstActivation, AThumbnailerFileNeverLoadedIsReadOnceBeforeItsFirstWrite)
+{
+    start();
+    files.results[OptionFile::Additional] = badNumber("x");
+    form->FormActivate();
+    EXPECT_EQ(files.calls, (QStringList{"load galvoptions.cfg", "load ztoptions.cfg",
+                                        "save ztoptions.cfg"}));
+    files.calls.clear();
+    form->SaveThumbnailerOptions();
+    form->SaveHiddenCommandOptions();
+    form->SaveNavigationOptions();
+    EXPECT_EQ(files.calls, QStringList{"save ztoptions.cfg"});
 }
 
 TEST_F(FirstActivation, MissingOrForeignFilesAreNotAReasonToKeepThemUnwritten)

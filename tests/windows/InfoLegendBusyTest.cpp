@@ -12,6 +12,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <functional>
+#include <memory>
 
 using namespace windows;
 
@@ -194,4 +197,36 @@ TEST(TCreationWindow, LampsGoOnFromWhereTheyStoppedAfterHideAndShow)
     EXPECT_EQ(busy.Image2->pixmap().toImage(), busy.Image1->pixmap().toImage());
 }
 
+}  // namespace
+
+namespace {
+// The info card and the legend stand in the middle of the screen whenever they are shown.
+struct CentredCase {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>()> make;
+};
+
+void PrintTo(const CentredCase& c, std::ostream* os) { *os << c.name; }
+
+class CentredWindow : public testing::TestWithParam<CentredCase> {};
+
+TEST_P(CentredWindow, StandsInTheMiddleOfTheScreenWhenShown)
+{
+    const std::unique_ptr<QWidget> window = GetParam().make();
+    window->move(3, 7);  // wherever it was left
+    window->show();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint offset = window->frameGeometry().center() - screen.center();
+    // Within the frame a window system draws around it, which may come after the window is placed.
+    const int frame = window->frameGeometry().width() - window->width() + 1;
+    EXPECT_LE(std::abs(offset.x()), frame) << offset.x();
+    EXPECT_LE(std::abs(offset.y()), frame) << offset.y();
+    window->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, CentredWindow,
+    testing::Values(CentredCase{"info_card", [] { return std::make_unique<Tinfofenster>(); }},
+                    CentredCase{"legend", [] { return std::make_unique<TQuickinfo>(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 }  // namespace

@@ -10,6 +10,9 @@
 #include "windows/MainWindowGalleryHost.h"
 #include "windows/ProgramOptions.h"
 #include "windows/TCreationWindow.h"
+#include "windows/Tfilelistwindow.h"
+#include "windows/Thiddenoptwindow.h"
+#include "windows/controls/TMyLed.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -94,13 +97,18 @@ TEST_F(MainWindowRun, CreateWritesThePagesOfTheTickedPicturesAndOpensTheFirst)
 TEST_F(MainWindowRun, ClosingIsRefusedWhileARunIsPrepared)
 {
     startWithRun();
+    bool closeTried = false;
     bool closeRefused = false;
     // The destination question comes while the run is prepared; a close request then must fail.
+    // One try only: a close that is not refused asks its own question, which must not try again.
     boxes.onBox([&](const platform::MessageBoxRequest& box) {
-        if (box.caption == QStringLiteral("info") && !closeRefused)
+        if (box.caption == QStringLiteral("info") && !closeTried) {
+            closeTried = true;
             closeRefused = !form->FormClose();
+        }
     });
     form->Button3Click();
+    EXPECT_TRUE(closeTried);
     EXPECT_TRUE(closeRefused);
     EXPECT_EQ(ends, 0);
 }
@@ -208,3 +216,71 @@ TEST_F(MainWindowRun, StartNumberIsShownPaddedToTheNumberLengthNeverCut)
         EXPECT_EQ(form->Label42->text(), QLatin1String(c.text));
     }
 }
+
+namespace {
+// The hidden commands and the switch of the hidden-command options window that governs each:
+// what the run does with them must follow the box the user set, never its neighbour's.
+struct HiddenSwitch {
+    const char* name;
+    QCheckBox* windows::Thiddenoptwindow::*box;
+    const char* unreplaced;  // what the page holds while the switch is off
+};
+const HiddenSwitch kHiddenSwitches[] = {
+    {"comment", &windows::Thiddenoptwindow::usecommentcommand, "<!--comment-->"},
+    {"author", &windows::Thiddenoptwindow::useauthorcommand, "<!--metaauthor-->"},
+    {"keywords", &windows::Thiddenoptwindow::usekeywordscommand, "<!--metakeywords-->"},
+    {"title", &windows::Thiddenoptwindow::usepagecommand, "<!--title-->"},
+    {"target", &windows::Thiddenoptwindow::usetargetcommand, nullptr},
+};
+
+class MainWindowRunSwitch : public MainWindowRun, public testing::WithParamInterface<int> {};
+
+TEST_P(MainWindowRunSwitch, EachHiddenCommandSwitchReachesThePageAsTheUserSetIt)
+{
+    startWithRun();
+    const HiddenSwitch& flipped = kHiddenSwitches[GetParam()];
+    windows::Thiddenoptwindow& hidden = *windows->hiddenoptwindow;
+    QCheckBox* box = hidden.*flipped.box;
+    box->setChecked(!box->isChecked());
+    // No $PIC$: an index page, whose thumbnail links carry the target when it is switched on.
+    form->TemplateFile = tree.writeLines(
+        QStringLiteral("layouts/t.html"),
+        {"<!--comment-->|<!--metaauthor-->|<!--metakeywords-->|<!--title-->|$TPIC$"});
+    form->Generator.engine.ScanTemplate(form->TemplateFile);
+    form->Button3->click();
+
+    ASSERT_TRUE(tree.exists(QStringLiteral("pictures/page0001.html")));
+    const QByteArray page = tree.read(QStringLiteral("pictures/page0001.html"));
+    for (const HiddenSwitch& each : kHiddenSwitches) {
+        const bool on = (hidden.*each.box)->isChecked();
+        if (each.unreplaced)
+            EXPECT_EQ(page.contains(each.unreplaced), !on) << each.name << ": " << page.constData();
+        else
+            EXPECT_EQ(page.contains(" target=\"_new\""), on) << each.name << ": " << page.constData();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, MainWindowRunSwitch, testing::Range(0, 5),
+                         [](const auto& info) { return std::string(kHiddenSwitches[info.param].name); });
+
+class MainWindowRunLamp : public MainWindowRun, public testing::WithParamInterface<int> {};
+
+TEST_P(MainWindowRunLamp, TheScanLightsTheFoundLampOfEachHiddenCommandInTheTemplate)
+{
+    startWithRun();
+    const int found = GetParam();
+    form->TemplateFile = tree.writeLines(
+        QStringLiteral("layouts/t.html"),
+        {QString::fromLatin1(kHiddenSwitches[found].unreplaced) + QStringLiteral(" $PIC$")});
+    form->Generator.engine.ScanTemplate(form->TemplateFile);
+    form->Button3->click();
+
+    const windows::Tfilelistwindow& list = *windows->filelistwindow;
+    const controls::TMyLed* lamps[] = {list.MyLed1, list.MyLed2, list.MyLed3, list.MyLed4};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(lamps[i]->OnOff(), i == found) << kHiddenSwitches[i].name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lamps, MainWindowRunLamp, testing::Range(0, 4),
+                         [](const auto& info) { return std::string(kHiddenSwitches[info.param].name); });
+}  // namespace
