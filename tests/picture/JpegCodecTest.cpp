@@ -259,6 +259,9 @@ TEST(JpegCodec, DamagedOrMissingPicturesComeBackAsErrors)
     cut.truncateTo(whole.bytes().size() - 40);
     std::vector<NamedBytes> cases = unreadableHeaders();
     cases.push_back({"cut in the picture data", cut.bytes()});
+    const TestJpeg progressive = TestJpeg::make(40, 30, true);
+    cases.push_back({"progressive, cut in its last scan",
+                     TestJpeg(progressive).truncateTo(progressive.bytes().size() - 20).bytes()});
     for (const auto& c : cases) {
         QString error;
         EXPECT_FALSE(picture::DecodeJpeg(c.bytes, 1, &error)) << c.name;
