@@ -21,17 +21,10 @@ namespace generator {
 namespace {
 using platform::MessageBox;
 
-// A page name must stay a file name inside the pages directory.
-bool isUsablePageName(const QString& name)
-{
-    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && name != QLatin1String(".") && name != QLatin1String("..");
-}
-
 // A picture name from a list must be a bare file name, so it never reaches another directory.
 bool isBareFileName(const QString& name)
 {
-    return !name.isEmpty() && isUsablePageName(name);
+    return !name.isEmpty() && isSingleDirectoryEntry(name);
 }
 
 bool sameNameIgnoringAsciiCase(const QString& a, const QString& b)
@@ -80,6 +73,12 @@ private:
     platform::TickSource ticks_;
 };
 }  // namespace
+
+bool isSingleDirectoryEntry(const QString& name)
+{
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+        && name != QLatin1String(".") && name != QLatin1String("..");
+}
 
 int GalleryHost::ShowSortingListWindow(QStringList&, int, const QString&)
 {
@@ -185,13 +184,13 @@ bool GalleryRun::checksBeforeLock(const options::GalleryOptions& options, const 
     const QString& pageName = options.Additional.PageFileName;
     if (pageName.isEmpty())
         return refuse(messages::kNoPageName);
-    if (!isUsablePageName(pageName))
+    if (!isSingleDirectoryEntry(pageName))
         return refuse(messages::badPageName(QStringLiteral("page name"), pageName));
     if (options.Main.usedifferentfirst) {
         const QString& firstName = options.Additional.FirstPageFileName;
         if (firstName.isEmpty())
             return refuse(messages::kNoFirstPageName);
-        if (!isUsablePageName(firstName))
+        if (!isSingleDirectoryEntry(firstName))
             return refuse(messages::badPageName(QStringLiteral("first page name"), firstName));
     }
     if (state_.engine.count(TPIC) == 0 && state_.engine.count(PIC) == 0)
@@ -230,9 +229,14 @@ bool GalleryRun::checksAfterRescan(qint32 commandsFound,
     if (options::IsRootDirectory(Paths.PagesDir))
         return refuseAfterLock(messages::rootDirectory(Paths.PagesDir));
     const auto options = host_.currentOptions();
-    if ((state_.engine.count(TPIC) > 0 || options.Main.createthumbnails)
-        && options.Thumbnailer.ThumbnailDirName.isEmpty())
-        return refuseAfterLock(messages::kNoThumbnailDir);
+    if (state_.engine.count(TPIC) > 0 || options.Main.createthumbnails) {
+        const QString& thumbnailDir = options.Thumbnailer.ThumbnailDirName;
+        if (thumbnailDir.isEmpty())
+            return refuseAfterLock(messages::kNoThumbnailDir);
+        // Thumbnail paths, and the thumbnailer's output, stay inside the pages directory.
+        if (!isSingleDirectoryEntry(thumbnailDir))
+            return refuseAfterLock(messages::badThumbnailDirName(thumbnailDir));
+    }
     const int answer = MessageBox(messages::confirmDestination(Paths.PagesDir),
                                   messages::kConfirmCaption, platform::MB_OKCANCEL);
     return answer == platform::IDOK ? true : undoLock();

@@ -21,6 +21,10 @@ namespace generator {
 inline constexpr int kModalOk = 1;
 inline constexpr int kModalCancel = 2;
 
+// A name the run puts below the pages directory (a page name, the thumbnail directory name) must
+// stay one entry of it: no "/" or "\", not "." or "..".
+bool isSingleDirectoryEntry(const QString& name);
+
 // The message box, clock and tick source of a run. While a click is handled they are the ones
 // the platform uses, so everything the run calls (the needed-files copy, the browser start, the
 // page commands) answers to them too. The message box is required; an empty clock or tick

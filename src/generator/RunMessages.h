@@ -83,6 +83,21 @@ inline QString badPageName(const QString& field, const QString& name)
                          "and try it again !");
 }
 
+// A thumbnail directory name that would lead out of the pages directory: the first lines of its
+// refusals by the run and by the thumbnail options window.
+inline QString unusableThumbnailDirName(const QString& name)
+{
+    return QStringLiteral("The thumbnail directory name \"") + name
+        + QStringLiteral("\" cannot be used !\rA directory name must not contain \"/\" or \"\\\" "
+                         "and must not be \".\" or \"..\".");
+}
+
+inline QString badThumbnailDirName(const QString& name)
+{
+    return unusableThumbnailDirName(name)
+        + QStringLiteral("\rPlease click on the menue \"Thumbnail options\" and enter an other name");
+}
+
 inline QString firstPageNameTaken(const QString& fileName)
 {
     return QStringLiteral("The first page name gives the file\r") + fileName

@@ -2,9 +2,9 @@
 
 #include "windows/ProgramWindows.h"
 #include "windows/TForm1.h"
+#include "windows/TThumbnailerOpt.h"
 #include "windows/Thiddenoptwindow.h"
-
-#include <QCheckBox>
+#include "windows/Tnavigationsleistewindow.h"
 
 namespace windows {
 namespace {
@@ -25,6 +25,14 @@ OptionLoadResult toWindowResult(const options::LoadResult& result)
     }
     return out;
 }
+
+// Shows each value in its window as soon as it is read, so the controls' change handling runs
+// in file order.
+template <typename Window, typename Group>
+options::AppliedHook shownIn(Window& window, const Group& values)
+{
+    return [&window, &values](QLatin1String key) { window.takeOption(key, values); };
+}
 }  // namespace
 
 ProgramOptions::ProgramOptions(const ProgramWindows& windows) : windows_(windows) {}
@@ -33,12 +41,11 @@ options::GalleryOptions ProgramOptions::current() const
 {
     options::GalleryOptions values = kept_;
     windows_.Form1->fillOptions(values);
-    const Thiddenoptwindow& hidden = *windows_.hiddenoptwindow;
-    values.HiddenSwitches.usecommentcommand = hidden.usecommentcommand->isChecked();
-    values.HiddenSwitches.useauthorcommand = hidden.useauthorcommand->isChecked();
-    values.HiddenSwitches.usekeywordscommand = hidden.usekeywordscommand->isChecked();
-    values.HiddenSwitches.usepagecommand = hidden.usepagecommand->isChecked();
-    values.HiddenSwitches.usetargetcommand = hidden.usetargetcommand->isChecked();
+    values.Hidden = windows_.hiddenoptwindow->hiddenOptions();
+    values.HiddenSwitches = windows_.hiddenoptwindow->hiddenSwitches();
+    values.Navigation = windows_.navigationsleistewindow->navigationOptions();
+    values.Thumbnailer = windows_.ThumbnailerOpt->thumbnailerOptions();
+    values.ThumbnailSwitches = windows_.ThumbnailerOpt->thumbnailSwitches();
     return values;
 }
 
@@ -58,17 +65,21 @@ OptionLoadResult ProgramOptions::load(OptionFile file)
         break;
     case OptionFile::Thumbnailer: {
         options::DestinationPaths paths = windows_.Form1->Levels.paths();
-        result = files_.LoadThumbnailerOptions(values.Thumbnailer, paths);
+        result = files_.LoadThumbnailerOptions(values.Thumbnailer, paths,
+                                               shownIn(*windows_.ThumbnailerOpt, values.Thumbnailer));
         break;
     }
     case OptionFile::HiddenCommand:
-        result = files_.LoadHiddenCommandOptions(values.Hidden);
+        result = files_.LoadHiddenCommandOptions(values.Hidden,
+                                                 shownIn(*windows_.hiddenoptwindow, values.Hidden));
         break;
     case OptionFile::Navigation:
-        result = files_.LoadNavigationOptions(values.Navigation);
+        result = files_.LoadNavigationOptions(
+            values.Navigation, shownIn(*windows_.navigationsleistewindow, values.Navigation));
         break;
     }
-    take(values);  // what was read before a bad line stays applied
+    take(values);  // what was read before a bad line stays applied (the option windows show
+                   // their values as they are read)
     return toWindowResult(result);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The program's option values and their four files beside the program. The values live in the
-// windows' controls; the groups whose windows do not show them yet are kept here. Loading a file
+// windows' controls; the groups whose windows do not show them yet are kept here. The option
+// windows show each value of their files the moment it is read. Loading a file
 // fills the controls, saving one writes what they show. Owned by the start-up next to the
 // windows; it knows the windows but they do not know it.
 #include "options/FixedOptionFiles.h"

@@ -35,6 +35,10 @@ ProgramWindows::ProgramWindows()
     Quickinfo = std::make_unique<TQuickinfo>();
     filelistedit = std::make_unique<Tfilelistedit>();
     Form2 = std::make_unique<TForm2>();
+    hiddenoptwindow->setUseLamps({filelistwindow->MyLed6, filelistwindow->MyLed7,
+                                  filelistwindow->MyLed8, filelistwindow->MyLed9,
+                                  filelistwindow->MyLed10});
+    hiddenoptwindow->setNavigationWindow(navigationsleistewindow.get());
     Form1->setWindows(this);
 }
 
@@ -47,7 +51,7 @@ ProgramWindows::~ProgramWindows()
     navigationsleistewindow.reset();
     webassistentwindow.reset();
     winrichedit.reset();
-    hiddenoptwindow.reset();
+    hiddenoptwindow.reset();  // before the lamps it switches
     CreationWindow.reset();
     ThumbnailerOpt.reset();
     filelistwindow.reset();

@@ -1,6 +1,10 @@
 #include "windows/Startup.h"
 
+#include "platform/ColourDialog.h"
+#include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/widgets/WidgetColourDialog.h"
+#include "platform/widgets/WidgetFileDialogs.h"
 #include "platform/widgets/WidgetMessageBox.h"
 #include "generator/GalleryRun.h"
 #include "windows/MainWindowGalleryHost.h"
@@ -36,6 +40,8 @@ int runGalvora(QApplication& app, OptionFileAccess* optionFiles)
                               {platform::widgetMessageBoxes(main), {}, {}});
     main->setGalleryRun(&run);
     platform::installWidgetMessageBoxes(main);
+    platform::installWidgetFileDialogs(main);
+    platform::installWidgetColourDialog(main);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         main->move(screen->availableGeometry().center() - main->rect().center());
     // A window the user left open (the assistant) must not keep the program alive: the main
@@ -47,7 +53,9 @@ int runGalvora(QApplication& app, OptionFileAccess* optionFiles)
     const int code = app.exec();
     main->setGalleryRun(nullptr);
     main->CurrentOptions = {};
-    platform::setMessageBoxResponder({});  // no box may outlive the windows
+    platform::setMessageBoxResponder({});  // no box or dialog may outlive the windows
+    platform::setFileDialogResponder({});
+    platform::setColourDialogResponder({});
     return code;
 }
 

@@ -118,6 +118,10 @@ public:
     void Button23Click();  // delete all found jpg files
     void Button16Click();  // delete all found html files
     void Symbolquickinfo1Click();
+    // "Extended options": the option windows, modally; their files are saved when they close.
+    void Options1Click();
+    void Navigatebaroptions1Click();
+    void Thumbnailoptions2Click();
 
     // --- Option files, as the first activation and closing use them.
     void LoadAdditionalOptions();

@@ -2,6 +2,10 @@
 #include "windows/TForm1.h"
 
 #include "platform/MessageBox.h"
+#include "windows/ProgramWindows.h"
+#include "windows/TThumbnailerOpt.h"
+#include "windows/Thiddenoptwindow.h"
+#include "windows/Tnavigationsleistewindow.h"
 #include "windows/controls/TRadioGroup.h"
 
 #include <QCheckBox>
@@ -74,6 +78,35 @@ void TForm1::SaveAdditionalOptions() { saveOptionFile(OptionFile::Additional); }
 void TForm1::SaveHiddenCommandOptions() { saveOptionFile(OptionFile::HiddenCommand); }
 void TForm1::SaveThumbnailerOptions() { saveOptionFile(OptionFile::Thumbnailer); }
 void TForm1::SaveNavigationOptions() { saveOptionFile(OptionFile::Navigation); }
+
+void TForm1::Options1Click()
+{
+    if (!windows_)
+        return;
+    windows_->hiddenoptwindow->HiddenConfigBaseDir = ProgramDir;
+    windows_->hiddenoptwindow->exec();
+    // Whatever closed it; the navigation window may have been opened from inside it.
+    SaveHiddenCommandOptions();
+    SaveNavigationOptions();
+}
+
+void TForm1::Navigatebaroptions1Click()
+{
+    if (!windows_)
+        return;
+    windows_->navigationsleistewindow->exec();
+    SaveNavigationOptions();
+}
+
+void TForm1::Thumbnailoptions2Click()
+{
+    if (!windows_)
+        return;
+    windows_->ThumbnailerOpt->exec();
+    SaveThumbnailerOptions();
+    // New paths for the (possibly) new directory name; computing them writes the file again.
+    Levels.RefreshDirectoryLevels(PictureDirectory, windows_->ThumbnailerOpt->thumbdir->text());
+}
 
 void TForm1::fillOptions(options::GalleryOptions& into) const
 {

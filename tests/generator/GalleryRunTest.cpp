@@ -268,6 +268,26 @@ TEST_F(GalleryRunTest, ChecksAfterTheRescanUnlockAgain)
              t.host.options.Thumbnailer.ThumbnailDirName.clear();
          },
          "ERROR", messages::kNoThumbnailDir, IDOK},
+        // A thumbnail directory name from a shared option file must not lead out of the pages
+        // directory: refused before the thumbnailer starts or a page is written.
+        {"thumbnails into a directory above",
+         [](GalleryRunTest& t) {
+             t.host.options.Main.createthumbnails = true;
+             t.host.options.Thumbnailer.ThumbnailDirName = "../../x";
+         },
+         "ERROR", messages::badThumbnailDirName("../../x"), IDOK},
+        {"thumbnail strip into a subdirectory path",
+         [](GalleryRunTest& t) {
+             t.selectTemplate({"$TPIC$"});
+             t.host.options.Thumbnailer.ThumbnailDirName = "a\\b";
+         },
+         "ERROR", messages::badThumbnailDirName("a\\b"), IDOK},
+        {"thumbnails into the pages directory itself",
+         [](GalleryRunTest& t) {
+             t.selectTemplate({"$TPIC$"});
+             t.host.options.Thumbnailer.ThumbnailDirName = ".";
+         },
+         "ERROR", messages::badThumbnailDirName("."), IDOK},
         {"destination not confirmed", [](GalleryRunTest& t) { Q_UNUSED(t); }, "info",
          messages::confirmDestination(QString()), IDCANCEL},
     };
@@ -288,6 +308,7 @@ TEST_F(GalleryRunTest, ChecksAfterTheRescanUnlockAgain)
         EXPECT_EQ(host.steps.mid(host.steps.size() - 3),
                   (QStringList{"unlock", "hideBusy", "refreshHtml"})) << c.name;
         EXPECT_EQ(host.sortingWindowShown, 0) << c.name;
+        EXPECT_FALSE(host.steps.contains("thumbnails")) << c.name;
         EXPECT_TRUE(writtenPages().isEmpty()) << c.name;
         EXPECT_FALSE(state.RunActive) << c.name;
     }

@@ -10,8 +10,10 @@
 #include "windows/MainWindowGalleryHost.h"
 #include "windows/ProgramOptions.h"
 #include "windows/TCreationWindow.h"
+#include "windows/TThumbnailerOpt.h"
 #include "windows/Tfilelistwindow.h"
 #include "windows/Thiddenoptwindow.h"
+#include "windows/Tnavigationsleistewindow.h"
 #include "windows/controls/TMyLed.h"
 
 #include <QCheckBox>
@@ -215,6 +217,32 @@ TEST_F(MainWindowRun, StartNumberIsShownPaddedToTheNumberLengthNeverCut)
         EXPECT_EQ(form->Label38->text(), QLatin1String(c.text));
         EXPECT_EQ(form->Label42->text(), QLatin1String(c.text));
     }
+}
+
+TEST_F(MainWindowRun, TheOptionWindowsValuesReachThePagesAndTheThumbnailerFile)
+{
+    startWithRun();
+    windows::Thiddenoptwindow& hidden = *windows->hiddenoptwindow;
+    hidden.hpagetitle->setText(QStringLiteral("Trip $count$"));
+    hidden.alternativePPIICCtext->setText(QStringLiteral("mine"));
+    windows->navigationsleistewindow->nav_edit_linkseparator->setText(QStringLiteral("~"));
+    windows::TThumbnailerOpt& thumbnails = *windows->ThumbnailerOpt;
+    thumbnails.thumbdir->setText(QStringLiteral("small"));
+    thumbnails.ScrollBar2->setValue(64);
+    thumbnails.ScrollBar4->setValue(3);
+    form->TemplateFile = tree.writeLines(QStringLiteral("layouts/t.html"),
+                                         {"<!--title-->|$PIC$|$NAVIGATE$|$TPIC$"});
+    form->Generator.engine.ScanTemplate(form->TemplateFile);
+    form->Button3->click();
+
+    ASSERT_TRUE(tree.exists(QStringLiteral("pictures/page0001.html")));
+    const QByteArray page = tree.read(QStringLiteral("pictures/page0001.html"));
+    for (const char* part : {"<title>Trip 1</title>|", "ALT=\"mine\"", "</font>~<a",
+                             "SRC=\"small/one.jpg\"", "BORDER=3"})
+        EXPECT_TRUE(page.contains(part)) << part << " in " << page.constData();
+    ASSERT_TRUE(tree.exists(QStringLiteral("prog/thumbnailer/ztoptions.cfg")));
+    EXPECT_TRUE(tree.read(QStringLiteral("prog/thumbnailer/ztoptions.cfg"))
+                    .contains("DDIR=small/\r\nWIDT=064\r\n"));
 }
 
 namespace {
