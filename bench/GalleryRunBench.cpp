@@ -1,16 +1,40 @@
-// How fast a gallery run writes pages: a 1,000-picture gallery (real JPEG files) from a 100-line
-// template that uses every command, pages per second and the peak memory of the process.
+// How fast a gallery run writes pages, next to the floor of the disk work it cannot avoid.
+//
+// The gallery: photo-like pictures of camera size (4000 x 3000, a few megabytes each, with the
+// metadata segments a camera writes before the frame header: half of them a small one, half a
+// large one) and a 100-line template that uses every command, last changed an hour before (a
+// template changed moments ago is read again for every page). A round is one click on Create
+// (the sorting-list window answered at once), one page per picture into an empty folder; the
+// run is single-threaded, so it uses one core.
+//
+// The floor is measured in the same run on the same files: for every page, the picture's bytes
+// up to the end of its frame header read in one read, and a new file of the very size of that
+// page written (create, write, close). The counters give our pages per second, the floor's,
+// our time per page over the floor's, and our processor time per page in and out of the kernel.
+//
+//   build/bench/galvora_bench --benchmark_filter=GalleryRunPages
 #include "generator/GalleryRun.h"
 #include "support/ScriptedGalleryHost.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/ScriptedShell.h"
 #include "support/TempTree.h"
-#include "support/TestJpeg.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <jpeglib.h>
+#include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 QStringList hundredLineTemplate()
@@ -32,6 +56,157 @@ QStringList hundredLineTemplate()
     return lines;
 }
 
+// An application segment of the given total payload: the camera's metadata or colour profile.
+void writeSegment(jpeg_compress_struct& info, int marker, const char* signature, int payload)
+{
+    std::vector<JOCTET> bytes(static_cast<size_t>(payload), 0);
+    std::copy(signature, signature + std::strlen(signature) + 1, bytes.begin());
+    for (size_t i = 16; i < bytes.size(); ++i)
+        bytes[i] = static_cast<JOCTET>(i * 31 + 7);
+    jpeg_write_marker(&info, marker, bytes.data(), static_cast<unsigned>(bytes.size()));
+}
+
+// A photo-like picture: smooth colour fields with fine grain, at quality 94, with metadata
+// segments of `metadata` bytes in all before the frame header.
+QByteArray cameraPicture(int width, int height, int metadata, int seed)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 94, TRUE);
+    info.write_JFIF_header = FALSE;
+    jpeg_start_compress(&info, TRUE);
+    for (int left = metadata; left > 0; left -= 60000)
+        writeSegment(info, JPEG_APP0 + 1, "Exif", std::min(left, 60000));
+    writeSegment(info, JPEG_APP0 + 2, "ICC_PROFILE", 3144);
+    std::vector<JSAMPLE> row(static_cast<size_t>(width) * 3);
+    std::uint32_t state = 2463534242u + static_cast<std::uint32_t>(seed) * 7919u;
+    while (info.next_scanline < info.image_height) {
+        const int y = static_cast<int>(info.next_scanline);
+        for (int x = 0; x < width; ++x) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            const int grain = static_cast<int>(state & 15) - 8;
+            row[x * 3 + 0] = static_cast<JSAMPLE>(std::clamp(x * 255 / width + grain, 0, 255));
+            row[x * 3 + 1] = static_cast<JSAMPLE>(std::clamp(y * 255 / height + grain, 0, 255));
+            row[x * 3 + 2] = static_cast<JSAMPLE>(std::clamp(((x / 7) ^ (y / 5)) % 200 + grain, 0, 255));
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return bytes;
+}
+
+// Offset just behind the frame header: the bytes a header reader cannot do without.
+qint64 headerEnd(const QByteArray& jpeg)
+{
+    qint64 at = 2;
+    while (at + 4 <= jpeg.size()) {
+        const auto marker = static_cast<unsigned char>(jpeg[at + 1]);
+        const qint64 length = static_cast<unsigned char>(jpeg[at + 2]) * 256 + static_cast<unsigned char>(jpeg[at + 3]);
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            return at + 2 + length;
+        at += 2 + length;
+    }
+    return jpeg.size();
+}
+
+// The gallery, made once per count for the whole benchmark program.
+struct Gallery {
+    testsupport::TempTree tree;
+    QString pictureDir;
+    QString templatePath;
+    QStringList names;
+    std::vector<qint64> headerBytes;  // per picture
+    qint64 pictureBytes = 0;          // size of one picture, on average
+};
+
+const Gallery& gallery(int count)
+{
+    static std::map<int, std::unique_ptr<Gallery>> made;
+    auto& gallery = made[count];
+    if (gallery)
+        return *gallery;
+    gallery = std::make_unique<Gallery>();
+    // A template made a while before the run, as a user's is: the run may reuse what it read.
+    gallery->templatePath = gallery->tree.writeLines("layouts/bench.html", hundredLineTemplate());
+    const qint64 anHourAgo = QDateTime::currentSecsSinceEpoch() - 3600;
+    const timespec times[2] = {{anHourAgo, 0}, {anHourAgo, 0}};
+    utimensat(AT_FDCWD, QFile::encodeName(gallery->templatePath).constData(), times, 0);
+    // A small metadata block (the frame header within the first 16 KiB) and a large one.
+    const QByteArray kinds[] = {cameraPicture(4000, 3000, 9000, 1), cameraPicture(4000, 3000, 42000, 2)};
+    gallery->pictureDir = gallery->tree.mkdir("pics");
+    for (int i = 0; i < count; ++i) {
+        const QByteArray& picture = kinds[i % 2];
+        const QString name = QStringLiteral("IMG_%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+        gallery->tree.write("pics/" + name, picture);
+        gallery->names << name;
+        gallery->headerBytes.push_back(headerEnd(picture));
+        gallery->pictureBytes += picture.size();
+    }
+    gallery->pictureBytes /= std::max(count, 1);
+    return *gallery;
+}
+
+void removePages(const QString& dir)
+{
+    for (const QString& page : QDir(dir).entryList({QStringLiteral("*.html")}, QDir::Files))
+        QFile::remove(dir + page);
+}
+
+// Seconds for the floor's work on the pages of one round: the headers read and the files of
+// the same sizes written.
+double floorSeconds(const Gallery& gallery, const std::vector<qint64>& pageSizes, const QString& floorDir)
+{
+    std::vector<char> buffer(256 * 1024, 'x');
+    std::vector<QByteArray> pictures, pages;
+    for (qsizetype i = 0; i < gallery.names.size(); ++i) {
+        pictures.push_back(QFile::encodeName(gallery.pictureDir + gallery.names.at(i)));
+        pages.push_back(QFile::encodeName(floorDir + QStringLiteral("page%1.html").arg(i, 4, 10, QLatin1Char('0'))));
+    }
+    QElapsedTimer timer;
+    timer.start();
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const int in = ::open(pictures[i].constData(), O_RDONLY | O_CLOEXEC);
+        benchmark::DoNotOptimize(::read(in, buffer.data(), static_cast<size_t>(gallery.headerBytes[i])));
+        ::close(in);
+        const int out = ::open(pages[i].constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        benchmark::DoNotOptimize(::write(out, buffer.data(), static_cast<size_t>(pageSizes[i])));
+        ::close(out);
+    }
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    removePages(floorDir);
+    return seconds;
+}
+
+// Seconds of processor time this process spent so far, in itself and in the kernel for it.
+struct ProcessorTime {
+    double user = 0;
+    double system = 0;
+};
+
+ProcessorTime processorTime()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
+}
+
 long peakResidentKiB()
 {
     rusage usage{};
@@ -42,38 +217,66 @@ long peakResidentKiB()
 void GalleryRunPages(benchmark::State& state)
 {
     const int pictures = static_cast<int>(state.range(0));
-    testsupport::TempTree tree;
-    const QString pics = tree.mkdir("pics");
-    const auto jpeg = testsupport::TestJpeg::make(64, 48);
-    for (int i = 0; i < pictures; ++i)
-        jpeg.save(pics + QStringLiteral("picture%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
-    const QString templatePath = tree.writeLines("layouts/bench.html", hundredLineTemplate());
+    const Gallery& pics = gallery(pictures);
 
     // The same few lines that make a gallery without a screen in the tests.
     testsupport::ScriptedMessageBoxes boxes;
     testsupport::ScriptedShell shell;  // the browser the run opens
     testsupport::PlainGalleryHost host;
-    host.templatePath = templatePath;
-    for (int i = 0; i < pictures; ++i)
-        host.ticked << QStringLiteral("picture%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+    host.templatePath = pics.templatePath;
+    host.ticked = pics.names;
+    host.pictureDir = pics.pictureDir;
+    removePages(pics.pictureDir);
 
-    host.pictureDir = pics;
+    double ourSeconds = 0;
+    ProcessorTime ourProcessor;
+    std::vector<qint64> pageSizes;
     for (auto _ : state) {
         state.PauseTiming();
         generator::GeneratorState generator;
         generator::DirectoryLevels levels;
-        generator.engine.ScanTemplate(templatePath);
+        generator.engine.ScanTemplate(pics.templatePath);
         generator::GalleryRun run(generator, levels, host, {boxes.responder(), {}, {}});
+        QElapsedTimer timer;
         state.ResumeTiming();
+        const ProcessorTime before = processorTime();
+        timer.start();
         run.Button3Click();
+        ourSeconds += static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        const ProcessorTime after = processorTime();
+        ourProcessor.user += after.user - before.user;
+        ourProcessor.system += after.system - before.system;
         state.PauseTiming();
+        if (pageSizes.empty()) {
+            for (const QString& name : generator.PageList)
+                pageSizes.push_back(QFileInfo(pics.pictureDir + name).size());
+        }
         // Every round writes into an empty pages directory.
-        for (const QString& page : QDir(pics).entryList({QStringLiteral("*.html")}, QDir::Files))
-            QFile::remove(pics + page);
+        removePages(pics.pictureDir);
         state.ResumeTiming();
     }
+    ourSeconds /= static_cast<double>(state.iterations());
+
+    // The floor, as many rounds as ours (at least three), in the same run.
+    const QString floorDir = pics.tree.mkdir(QStringLiteral("floor")) + QLatin1Char('/');
+    const auto rounds = std::max<benchmark::IterationCount>(state.iterations(), 3);
+    double floor = 0;
+    if (pageSizes.size() == static_cast<size_t>(pictures)) {
+        for (benchmark::IterationCount r = 0; r < rounds; ++r)
+            floor += floorSeconds(pics, pageSizes, floorDir);
+        floor /= static_cast<double>(rounds);
+    }
+
     state.counters["pages_per_second"] =
         benchmark::Counter(pictures, benchmark::Counter::kIsIterationInvariantRate);
+    if (floor > 0) {
+        state.counters["floor_pages_per_second"] = pictures / floor;
+        state.counters["ratio_to_floor"] = ourSeconds / floor;
+    }
+    const double pagesRun = static_cast<double>(pictures) * static_cast<double>(state.iterations());
+    state.counters["user_us_per_page"] = ourProcessor.user / pagesRun * 1e6;
+    state.counters["kernel_us_per_page"] = ourProcessor.system / pagesRun * 1e6;
+    state.counters["picture_MB"] = static_cast<double>(pics.pictureBytes) / 1e6;
     state.counters["peak_rss_MiB"] = static_cast<double>(peakResidentKiB()) / 1024.0;
 }
 BENCHMARK(GalleryRunPages)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();

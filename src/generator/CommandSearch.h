@@ -15,6 +15,13 @@ inline bool ContainsCommand(const QString& text, const QString& key)
     return FindCommand(text, key) >= 0;
 }
 
+// The commands a text holds, as bits: bit c for template command c, bit kCommandCount + h for
+// hidden command h (TemplateCommands.h), matched by the rule of FindCommand.
+using CommandSet = quint64;
+CommandSet CommandsIn(QStringView text);
+// The bit of a command key in any letter case; 0 for a text that is no command.
+CommandSet CommandBit(QStringView key);
+
 // Appends blanks until the text has at least 12 characters.
 QString PadRight12(const QString& text);
 

@@ -6,48 +6,46 @@
 
 namespace generator {
 namespace {
-QString link(const QString& target, const QString& text)
-{
-    return QStringLiteral("<a href=\"") + AttributeText(target) + QStringLiteral("\">") + text
-        + QStringLiteral("</a>");
-}
-
-QString openingTag(const QString& target)
-{
-    return QStringLiteral("<a href=\"") + AttributeText(target) + QStringLiteral("\">");
-}
-
 // The neighbours of page p. "Next" and "last" are tested against the page count, "previous"
 // against the page saved before in this run, "first" against p = 0; nothing wraps around.
-struct Neighbours {
-    bool hasNext = false, hasPrevious = false, hasFirst = false, hasLast = false;
-    QString next, previous, first, last;
-};
-
-Neighbours neighboursOf(const PageContext& page)
+bool hasNext(const PageContext& page)
 {
-    const qint64 p = page.PageIndex;
-    const qint64 F = page.FirstPageNumber;
-    Neighbours n;
-    n.hasNext = p < page.PageCount - 1;
-    n.hasLast = n.hasNext;
-    n.hasFirst = p > 0;
-    n.hasPrevious = !page.PreviousPageName.isEmpty();
-    n.next = NumberedPageName(page.Naming, F + p + 1) + QStringLiteral(".html");
-    n.last = NumberedPageName(page.Naming, F + page.PageCount - 1) + QStringLiteral(".html");
-    n.first = page.Naming.UseDifferentFirst
+    return page.PageIndex < page.PageCount - 1;
+}
+
+bool hasPrevious(const PageContext& page)
+{
+    return !page.PreviousPageName.isEmpty();
+}
+
+bool hasFirst(const PageContext& page)
+{
+    return page.PageIndex > 0;
+}
+
+QString nextFile(const PageContext& page)
+{
+    return NumberedPageName(page.Naming, page.FirstPageNumber + page.PageIndex + 1) + QStringLiteral(".html");
+}
+
+QString lastFile(const PageContext& page)
+{
+    return NumberedPageName(page.Naming, page.FirstPageNumber + page.PageCount - 1) + QStringLiteral(".html");
+}
+
+QString firstFile(const PageContext& page)
+{
+    return page.Naming.UseDifferentFirst
         ? page.Naming.FirstPageFileName + QStringLiteral(".html")
-        : NumberedPageName(page.Naming, F) + QStringLiteral(".html");
-    n.previous = page.PreviousPageName;
-    return n;
+        : NumberedPageName(page.Naming, page.FirstPageNumber) + QStringLiteral(".html");
 }
 
 QString pictureValue(const PageContext& page)
 {
     const bool altIsFileName = page.Options.HiddenSwitches.radioPICalternative == 0;
     const QString alt = altIsFileName ? AttributeText(page.PictureName) : HtmlEncode(page.Options.Hidden.PicAltText);
-    const QString source = BackslashesToSlashes(page.Paths.PictureSubPath) + page.PictureName;
-    return QStringLiteral("<img SRC=\"") + AttributeText(source) + QStringLiteral("\" ALT=\"") + alt + QStringLiteral("\" NOSAVE height=")
+    const QString source = page.Paths.PictureSubPath + page.PictureName;
+    return QStringLiteral("<img SRC=\"") + LinkTarget(source) + QStringLiteral("\" ALT=\"") + alt + QStringLiteral("\" NOSAVE height=")
         + QString::number(page.PictureHeight) + QStringLiteral(" width=")
         + QString::number(page.PictureWidth) + QStringLiteral(">");
 }
@@ -58,35 +56,34 @@ QString CommandValue(Command command, const PageContext& page)
     const auto& texts = page.LinkTexts;
     const auto& nav = page.Options.Navigation;
     const QString empty;
-    // Only the link commands need the neighbours' names.
-    const bool linkCommand = (command >= NEXT && command <= LAST) || (command >= SN && command <= EL);
-    const Neighbours n = linkCommand ? neighboursOf(page) : Neighbours{};
+    const QString endTag = QStringLiteral("</a>");
     switch (command) {
     case PIC: return pictureValue(page);
     case FILENAME: return HtmlEncode(page.PictureName);
     case FILESIZE: return QString::number(page.PictureSizeKB) + QStringLiteral("kb");
     case DIMENSION: return QString::number(page.RawWidth) + QLatin1Char('x') + QString::number(page.RawHeight);
-    case NEXT: return n.hasNext ? link(n.next, HtmlEncode(texts.NextText)) : HtmlEncode(texts.NextText);
+    case NEXT: return hasNext(page) ? LinkTo(nextFile(page), HtmlEncode(texts.NextText)) : HtmlEncode(texts.NextText);
     case PREVIOUS:
-        return n.hasPrevious ? link(n.previous, HtmlEncode(texts.PreviousText)) : HtmlEncode(texts.PreviousText);
-    case FIRST: return n.hasFirst ? link(n.first, HtmlEncode(texts.FirstText)) : HtmlEncode(texts.FirstText);
-    case LAST: return n.hasLast ? link(n.last, HtmlEncode(texts.LastText)) : HtmlEncode(texts.LastText);
+        return hasPrevious(page) ? LinkTo(page.PreviousPageName, HtmlEncode(texts.PreviousText))
+                                 : HtmlEncode(texts.PreviousText);
+    case FIRST: return hasFirst(page) ? LinkTo(firstFile(page), HtmlEncode(texts.FirstText)) : HtmlEncode(texts.FirstText);
+    case LAST: return hasNext(page) ? LinkTo(lastFile(page), HtmlEncode(texts.LastText)) : HtmlEncode(texts.LastText);
     case COUNT: return QString::number(page.PageIndex + 1);
     case TOTAL: return QString::number(page.PageCount);
     case DATEENG: return DateEnglish();
     case DATEGER: return DateGerman();
-    case TIME: return platform::currentDateTime().time().toString(QStringLiteral("hh:mm:ss"));
+    case TIME: return TimeText();
     case FREETEXT:
         return page.Options.Main.Linkchecker ? page.Options.Additional.Commands.FreeText
                                              : HtmlEncode(page.Options.Additional.Commands.FreeText);
-    case SN: return n.hasNext ? openingTag(n.next) : empty;
-    case EN: return n.hasNext ? QStringLiteral("</a>") : empty;
-    case SP: return n.hasPrevious ? openingTag(n.previous) : empty;
-    case EP: return n.hasPrevious ? QStringLiteral("</a>") : empty;
-    case SF: return n.hasFirst ? openingTag(n.first) : empty;
-    case EF: return n.hasFirst ? QStringLiteral("</a>") : empty;
-    case SL: return n.hasLast ? openingTag(n.last) : empty;
-    case EL: return n.hasLast ? QStringLiteral("</a>") : empty;
+    case SN: return hasNext(page) ? OpeningTag(nextFile(page)) : empty;
+    case EN: return hasNext(page) ? endTag : empty;
+    case SP: return hasPrevious(page) ? OpeningTag(page.PreviousPageName) : empty;
+    case EP: return hasPrevious(page) ? endTag : empty;
+    case SF: return hasFirst(page) ? OpeningTag(firstFile(page)) : empty;
+    case EF: return hasFirst(page) ? endTag : empty;
+    case SL: return hasNext(page) ? OpeningTag(lastFile(page)) : empty;  // the last page has no "last" link
+    case EL: return hasNext(page) ? endTag : empty;
     case FILENAMEWEU: return HtmlEncode(NameWithoutExtension(page.PictureName, 1));
     case FILENAMEWED: return HtmlEncode(NameWithoutExtension(page.PictureName, 2));
     case FILENAMEWE: return HtmlEncode(NameWithoutExtension(page.PictureName, 0));

@@ -9,10 +9,11 @@
 #include "picture/JpegCodec.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/AtomicWrite.h"
+#include "platform/FileLists.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <stdexcept>
@@ -22,9 +23,11 @@ namespace {
 using platform::MessageBox;
 
 // A picture name from a list must be a bare file name, so it never reaches another directory.
+// A backslash is an ordinary character of a file name here.
 bool isBareFileName(const QString& name)
 {
-    return !name.isEmpty() && isSingleDirectoryEntry(name);
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".")
+        && name != QLatin1String("..");
 }
 
 bool sameNameIgnoringAsciiCase(const QString& a, const QString& b)
@@ -39,13 +42,6 @@ bool sameFile(const QString& a, const QString& b)
     if (first.exists() && second.exists())
         return first.canonicalFilePath() == second.canonicalFilePath();
     return first.absoluteFilePath() == second.absoluteFilePath();
-}
-
-QStringList filesOf(const QString& directory, const QString& pattern)
-{
-    if (directory.isEmpty())
-        return {};
-    return QDir(directory).entryList({pattern}, QDir::Files, QDir::Name);
 }
 
 // Puts the run's message box, clock and tick source in place for one click and the previous
@@ -104,7 +100,7 @@ PageNaming pageNamingOf(const options::GalleryOptions& options)
 
 QString currentTimeText()
 {
-    return platform::currentDateTime().time().toString(QStringLiteral("hh:mm:ss"));
+    return TimeText();
 }
 
 GalleryRun::GalleryRun(GeneratorState& state, DirectoryLevels& levels, GalleryHost& host,
@@ -283,7 +279,7 @@ void GalleryRun::prepareAndRun()
     state_.PictureList = host_.tickedPictures();
     RunEvent lists;
     lists.kind = RunEvent::Kind::SortingLists;
-    lists.names = filesOf(host_.pictureDirectory(), QStringLiteral("*.vulist"));
+    lists.names = platform::listFiles(host_.pictureDirectory(), QStringLiteral("*.vulist"));
     show(lists);
     const QStringList sortingLists = lists.names;
     const QString templateFile = host_.templateFile();
@@ -365,6 +361,19 @@ void GalleryRun::prepareAndRun()
     finish(End::Normal);
 }
 
+bool GalleryRun::savePage(const QString& path)
+{
+    // A new page is written straight into its place (removed again if the write fails); a page
+    // that is there already is replaced whole, unless it is write-protected.
+    const QByteArray bytes = state_.buffer.pageBytes();
+    switch (platform::writeNewFile(path, bytes)) {
+    case platform::NewFile::Written: return true;
+    case platform::NewFile::Failed: return false;
+    case platform::NewFile::Exists: break;
+    }
+    return !platform::isReadOnlyFile(path) && platform::writeFileAtomically(path, bytes, platform::Durability::Regenerable);
+}
+
 bool GalleryRun::makePage(qint64 p)
 {
     RunEvent started;
@@ -388,9 +397,13 @@ bool GalleryRun::makePage(qint64 p)
     page.Options = host_.currentOptions();
 
     page.PictureName = state_.PictureList.value(p);
-    const qint64 bytes = platform::exactFileSize(PictureDir + page.PictureName);
+    // One open of the picture gives its size and its header.
+    qint64 bytes = -1;
+    const auto size = picture::ReadPictureDimensions(PictureDir + page.PictureName, &bytes);
+    if (bytes < 0)
+        bytes = platform::exactFileSize(PictureDir + page.PictureName);  // there, but not readable
     page.PictureSizeKB = bytes < 0 ? 0 : bytes / 1024;
-    if (const auto size = picture::ReadPictureDimensions(PictureDir + page.PictureName)) {
+    if (size) {
         page.RawWidth = static_cast<quint16>(size->width);
         page.RawHeight = static_cast<quint16>(size->height);
         page.PictureWidth = page.RawWidth;
@@ -407,13 +420,11 @@ bool GalleryRun::makePage(qint64 p)
         page.RawWidth = page.RawHeight = 0;  // never the previous picture's size
     }
 
-    // Only the template's own thumbnail slots are filled, never one a picture name brings in.
-    strip_.markTemplateSlots(state_.buffer, state_.engine);
     ReplaceCommands(state_.engine, strip_, page);
 
     const QString fileName = state_.PageList.value(p);
     const QString path = Paths.PagesDir + fileName;
-    if (platform::isReadOnlyFile(path) || !state_.buffer.save(path, platform::Durability::Regenerable)) {
+    if (!savePage(path)) {
         MessageBox(messages::pageNotSaved(path), messages::kError, platform::MB_OK);
         finish(End::Common);
         return false;

@@ -61,6 +61,7 @@ private:
     PagePlan makeRunPlan(const PageNaming& naming);
     bool planIsSafe(const PagePlan& plan, const QString& templateFile, const PageNaming& naming);
     bool makePage(qint64 p);
+    bool savePage(const QString& path);
     void finish(End end);
     void show(RunEvent::Kind kind);
     void show(RunEvent event);

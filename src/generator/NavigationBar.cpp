@@ -2,6 +2,8 @@
 
 #include "generator/PageHelpers.h"
 
+#include <QStringBuilder>
+
 namespace generator {
 
 namespace {
@@ -20,11 +22,6 @@ QString FontSizeAttribute(int fontIndex)
     }
 }
 
-QString Link(const QString& target, const QString& text)
-{
-    return QStringLiteral("<a href=\"") + AttributeText(target) + QStringLiteral("\">") + text
-        + QStringLiteral("</a>");
-}
 
 }  // namespace
 
@@ -44,27 +41,36 @@ QString BuildNavigationBar(const QStringList& pageList, qint64 p,
     const qint64 before = std::min(half, p);
     const qint64 afterEnd = std::min(p + 2 * half - before, pageCount - 1);
 
+    // The bar is built front to back in one string: first, previous, the numbers, next, last.
+    const bool firstLink = navigation.UseFirstLink && pageList.first() != pageList.at(p);
+    const bool previousLink = navigation.UsePreviousLink && p >= 1;
+    const bool nextLink = navigation.UseNextLink && p + 1 < pageCount;
+    // Compared by name, as the bar always did: a page named like the first or last has none.
+    const bool lastLink = navigation.UseLastLink && pageList.last() != pageList.at(p);
     QString body;
+    body.reserve((afterEnd - p + before + 5) * (pageList.at(p).size() + sep.size() + 24));
+    const auto element = [&](const QString& text) {
+        body += text;
+        body += sep;
+    };
+    if (firstLink)
+        element(LinkTo(pageList.first(), first));
+    if (previousLink)
+        element(LinkTo(pageList.at(p - 1), previous));
     for (qint64 q = p - before; q < p; ++q)
-        body += Link(pageList.at(q), QString::number(q + 1)) + sep;
+        element(LinkTo(pageList.at(q), QString::number(q + 1)));
     const QString font = FontSizeAttribute(navigation.CurrentPageFontIndex);
     if (font.isEmpty())
-        body += QString::number(p + 1) + sep;
+        element(QString::number(p + 1));
     else
-        body += QStringLiteral("<font size=") + font + QLatin1Char('>') + QString::number(p + 1)
-            + QStringLiteral("</font>") + sep;
+        element(QLatin1String("<font size=") % font % QLatin1Char('>') % QString::number(p + 1)
+                % QLatin1String("</font>"));
     for (qint64 q = p + 1; q <= afterEnd; ++q)
-        body += Link(pageList.at(q), QString::number(q + 1)) + sep;
-
-    if (navigation.UsePreviousLink && p >= 1)
-        body = Link(pageList.at(p - 1), previous) + sep + body;
-    if (navigation.UseNextLink && p + 1 < pageCount)
-        body += Link(pageList.at(p + 1), next) + sep;
-    // Compared by name, as the bar always did: a page named like the first or last has none.
-    if (navigation.UseFirstLink && pageList.first() != pageList.at(p))
-        body = Link(pageList.first(), first) + sep + body;
-    if (navigation.UseLastLink && pageList.last() != pageList.at(p))
-        body += Link(pageList.last(), last) + sep;
+        element(LinkTo(pageList.at(q), QString::number(q + 1)));
+    if (nextLink)
+        element(LinkTo(pageList.at(p + 1), next));
+    if (lastLink)
+        element(LinkTo(pageList.last(), last));
 
     if (body.endsWith(sep))
         body.chop(sep.size());
@@ -98,7 +104,7 @@ QString PageNameLink(const QString& name, bool plain, bool showExtension)
     if (name.isEmpty())
         return QString();
     const QString text = HtmlEncode(PageNameForDisplay(name, showExtension));
-    return plain ? text : Link(name, text);
+    return plain ? text : LinkTo(name, text);
 }
 
 }  // namespace generator

@@ -5,6 +5,8 @@
 #include "platform/Files.h"
 
 #include <QFile>
+#include <QStringBuilder>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -12,6 +14,13 @@ namespace generator {
 
 QString HtmlEncode(const QString& text)
 {
+    const auto plain = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u != '<' && u != '>' && u != '&' && u != '"' && u != 0x00E4 && u != 0x00F6
+            && u != 0x00FC && u != 0x00DF && u != 0x00C4 && u != 0x00D6 && u != 0x00DC;
+    };
+    if (std::all_of(text.cbegin(), text.cend(), plain))
+        return text;  // most texts hold none of the eleven: no copy
     QString out;
     out.reserve(text.size() + text.size() / 4);
     for (const QChar c : text) {
@@ -54,9 +63,71 @@ QString AttributeText(const QString& text)
     return out;
 }
 
+QString LinkTarget(const QString& path)
+{
+    // One look for anything to write otherwise: most names hold none, and come back uncopied.
+    const auto plain = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u != '%' && u != '#' && u != '?' && u != '\\' && u != '"' && u != '<' && u != '>';
+    };
+    if (std::all_of(path.cbegin(), path.cend(), plain))
+        return path;
+    QString escaped;
+    escaped.reserve(path.size() + 8);
+    for (const QChar c : path) {
+        const char16_t u = c.unicode();
+        if (u != '%' && u != '#' && u != '?' && u != '\\') {
+            escaped += c;
+            continue;
+        }
+        static const char hex[] = "0123456789ABCDEF";
+        escaped += QLatin1Char('%');
+        escaped += QLatin1Char(hex[u >> 4]);
+        escaped += QLatin1Char(hex[u & 0xF]);
+    }
+    return AttributeText(escaped);
+}
+
+QString OpeningTag(const QString& target)
+{
+    return QLatin1String("<a href=\"") % LinkTarget(target) % QLatin1String("\">");
+}
+
+QString LinkTo(const QString& target, const QString& text)
+{
+    return QLatin1String("<a href=\"") % LinkTarget(target) % QLatin1String("\">") % text
+        % QLatin1String("</a>");
+}
+
+namespace {
+// Three two-digit numbers with a separator between them, as "dd.MM.yy" and "hh:mm:ss" write them.
+QString ThreePairs(int first, int second, int third, char separator)
+{
+    const auto digit = [](int n) { return QLatin1Char(static_cast<char>('0' + n % 10)); };
+    QString text;
+    text.reserve(8);
+    text += digit(first / 10);
+    text += digit(first);
+    text += QLatin1Char(separator);
+    text += digit(second / 10);
+    text += digit(second);
+    text += QLatin1Char(separator);
+    text += digit(third / 10);
+    text += digit(third);
+    return text;
+}
+}  // namespace
+
 QString ShortDateText()
 {
-    return platform::currentDateTime().date().toString(QStringLiteral("dd.MM.yy"));
+    const QDate today = platform::currentDateTime().date();
+    return ThreePairs(today.day(), today.month(), ((today.year() % 100) + 100) % 100, '.');
+}
+
+QString TimeText()
+{
+    const QTime now = platform::currentDateTime().time();
+    return ThreePairs(now.hour(), now.minute(), now.second(), ':');
 }
 
 namespace {

@@ -15,9 +15,23 @@ QString HtmlEncode(const QString& text);
 // file system allows passes unchanged.
 QString AttributeText(const QString& text);
 
+// A file or directory name, or a relative path of them, as the target of an href or SRC value:
+// "%", "#", "?" and "\\" are written %25, %23, %3F and %5C, so the browser asks for the file of
+// that very name, and the entities of AttributeText follow. A name without any of these
+// characters comes back as it is.
+QString LinkTarget(const QString& path);
+
+// The opening tag of a link to a name: "<a href=\"" + LinkTarget(target) + "\">".
+QString OpeningTag(const QString& target);
+// OpeningTag(target) + text + "</a>"; the text goes in as it is.
+QString LinkTo(const QString& target, const QString& text);
+
 // Today's date as "dd.MM.yy" from the platform clock: the short date text the date commands
 // cut their pieces from.
 QString ShortDateText();
+
+// The current time as "hh:mm:ss" from the platform clock: $TIME$ and the run's time panels.
+QString TimeText();
 
 // Characters 4-5 "/" 1-2 "/" 7-8 (English) or 1-2 "/" 4-5 "/" 7-8 (German) of a short date
 // text; positions beyond its end contribute nothing. Without an argument: today's date.

@@ -28,6 +28,9 @@ inline constexpr std::array<const char*, 4> kHiddenTemplateCommands = {
     "<!--comment-->", "<!--metaauthor-->", "<!--metakeywords-->", "<!--title-->",
 };
 
+// The length of the longest key above, "<!--metakeywords-->".
+inline constexpr int kLongestCommandKey = 19;
+
 // The thumbnail strip's key: in this exact spelling the replacement fills one slot per call.
 inline constexpr const char* kThumbnailSlotKey = "$tpic$";
 

@@ -74,39 +74,57 @@ qint32 TemplateEngine::ScanTemplate(const QString& fileName)
 
 bool TemplateEngine::ReplaceInEditor(const QString& searchText, const QString& replacementText)
 {
+    return replace(searchText, &replacementText, nullptr);
+}
+
+bool TemplateEngine::FillSlot(const std::function<QString()>& makeValue)
+{
+    static const QString key = QString::fromLatin1(kThumbnailSlotKey);
+    return replace(key, nullptr, &makeValue);
+}
+
+bool TemplateEngine::replace(const QString& searchText, const QString* replacementText,
+                             const std::function<QString()>* makeValue)
+{
     if (replaceBusy_ || searchText.isEmpty())
         return false;
     replaceBusy_ = true;
     const bool oneSlot = searchText == QLatin1String(kThumbnailSlotKey);
+    const qsizetype keyLength = searchText.size();
+    const CommandSet needed = CommandBit(searchText);
 
-    qsizetype firstLine = 0;
-    qsizetype firstColumn = 0;
-    if (oneSlot && slotGeneration_ == buffer_.generation()) {
-        firstLine = slotLine_;
-        firstColumn = slotColumn_;
-    }
-    const qsizetype lineCount = buffer_.lineCount();
-    for (qsizetype i = firstLine; i < lineCount; ++i) {
+    // Only the lines that may hold the command are searched; any other key is searched everywhere.
+    const bool everyLine = needed == 0;
+    const qsizetype count = everyLine ? buffer_.lineCount() : static_cast<qsizetype>(buffer_.commandLines().size());
+    for (qsizetype k = 0; k < count; ++k) {
+        // The buffer may have been replaced while events ran: never read past its end.
+        if (!everyLine && k >= static_cast<qsizetype>(buffer_.commandLines().size()))
+            break;
+        const qsizetype i = everyLine ? k : buffer_.commandLines()[static_cast<size_t>(k)];
         if (i >= buffer_.lineCount())
-            break;  // the buffer was replaced while events ran
-        QString line = buffer_.line(i);
-        qsizetype from = (i == firstLine) ? firstColumn : 0;
-        bool changed = false;
-        for (qsizetype hit = FindCommand(line, searchText, from); hit >= 0;
-             hit = FindCommand(line, searchText, from)) {
-            line.replace(hit, searchText.size(), replacementText);
-            from = hit + replacementText.size();  // never search what was just inserted
-            changed = true;
-            if (oneSlot)
+            break;
+        if (!everyLine && (buffer_.commands(i) & needed) == 0)
+            continue;
+        bool filled = false;
+        qsizetype from = 0;
+        for (qsizetype hit = FindCommand(buffer_.line(i), searchText); hit >= 0;
+             hit = FindCommand(buffer_.line(i), searchText, from)) {
+            // A slot is the template's own text: a key that a value brought in is none.
+            if (oneSlot && !buffer_.isTemplateText(i, hit, keyLength)) {
+                from = hit + 1;
+                continue;
+            }
+            const QString made = makeValue ? (*makeValue)() : QString();
+            const QString& value = makeValue ? made : *replacementText;
+            buffer_.replaceText(i, hit, keyLength, value);
+            from = hit + value.size();  // never search what was just inserted
+            if (oneSlot) {
+                filled = true;
                 break;
+            }
         }
-        if (changed)
-            buffer_.setLine(i, line);
         pump_.step();
-        if (oneSlot && changed) {
-            slotGeneration_ = buffer_.generation();
-            slotLine_ = i;
-            slotColumn_ = from;
+        if (filled) {
             replaceBusy_ = false;
             return true;
         }

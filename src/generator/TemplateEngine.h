@@ -10,6 +10,7 @@
 
 #include <QStringList>
 #include <array>
+#include <functional>
 
 namespace generator {
 
@@ -24,9 +25,14 @@ public:
 
     // Replaces every occurrence of searchText by replacementText, line by line; the search of a
     // line goes on behind the inserted text. With the exact key "$tpic$" one call fills only
-    // the next slot (after the one it filled last on this text) and returns true; false when
-    // none is left. For every other key the result is false. A nested call does nothing.
+    // the first slot left (first line first, leftmost first) and returns true; false when none
+    // is left. A slot is an occurrence made of template text alone: one that a value brought in,
+    // wholly or in part, is left as it is. For every other key the result is false. A nested
+    // call does nothing.
     bool ReplaceInEditor(const QString& searchText, const QString& replacementText);
+    // As ReplaceInEditor with the key "$tpic$", but the value is asked for only once a slot has
+    // been found.
+    bool FillSlot(const std::function<QString()>& makeValue);
 
     const CommandCounts& counts() const { return counts_; }
     qint32 count(int command) const { return counts_.at(static_cast<size_t>(command)); }
@@ -40,6 +46,9 @@ public:
     EventPump& pump() { return pump_; }
 
 private:
+    bool replace(const QString& searchText, const QString* replacementText,
+                 const std::function<QString()>* makeValue);
+
     TemplateBuffer& buffer_;
     int commandCount_;
     CommandCounts counts_{};
@@ -47,10 +56,6 @@ private:
     std::array<bool, 4> hiddenFound_{};
     bool scanBusy_ = false;
     bool replaceBusy_ = false;
-    // Where the thumbnail slot filled last ended, valid for one text of the buffer.
-    quint64 slotGeneration_ = ~quint64(0);
-    qsizetype slotLine_ = 0;
-    qsizetype slotColumn_ = 0;
     EventPump pump_{EventPump::Input::Excluded};
 };
 

@@ -2,38 +2,13 @@
 
 #include "generator/CommandSearch.h"
 #include "generator/PageHelpers.h"
+
+#include <QStringBuilder>
 #include "picture/JpegCodec.h"
 
 namespace generator {
 
 namespace {
-
-const QString& SlotKey()
-{
-    static const QString key = QString::fromLatin1(kThumbnailSlotKey);
-    return key;
-}
-
-// Stand-ins that no command key can match (they keep the "$" at both ends, so no key that
-// touches a slot changes its matches) and that no file name written by a person holds.
-// A template slot keeps its four letters between two fences, so they come back as written.
-constexpr QChar kSlotFence(0xFDD0);
-constexpr qsizetype kSlotLetters = 4;  // "TPIC" in the template's letter case
-
-QString TemplateSlotMark(QStringView letters)
-{
-    QString mark;
-    mark.reserve(letters.size() + 4);
-    mark.append(QLatin1Char('$')).append(kSlotFence).append(letters);
-    mark.append(kSlotFence).append(QLatin1Char('$'));
-    return mark;
-}
-
-const QString& HiddenSlotMark()
-{
-    static const QString mark = QStringLiteral("$\uFDD1$");
-    return mark;
-}
 
 }  // namespace
 
@@ -41,107 +16,23 @@ void ThumbnailStrip::reset()
 {
     position_ = Position();
     thumbnailSizes_.clear();
-    markedBuffer_ = nullptr;
-}
-
-void ThumbnailStrip::markTemplateSlots(TemplateBuffer& buffer, const TemplateEngine& engine)
-{
-    markedBuffer_ = nullptr;
-    if (engine.count(TPIC) <= 0)
-        return;
-    for (qsizetype i = 0; i < buffer.lineCount(); ++i) {
-        QString line = buffer.line(i);
-        bool changed = false;
-        for (qsizetype hit = FindCommand(line, SlotKey()); hit >= 0;) {
-            const QString mark = TemplateSlotMark(QStringView(line).mid(hit + 1, kSlotLetters));
-            line.replace(hit, SlotKey().size(), mark);
-            changed = true;
-            hit = FindCommand(line, SlotKey(), hit + mark.size());
-        }
-        if (changed)
-            buffer.setLine(i, line);
-    }
-    markedBuffer_ = &buffer;
-    markedGeneration_ = buffer.generation();
-}
-
-void ThumbnailStrip::restoreMarkedSlots(QStringList& hidden)
-{
-    TemplateBuffer& buffer = *markedBuffer_;
-    for (qsizetype i = 0; i < buffer.lineCount(); ++i) {
-        QString line = buffer.line(i);
-        bool changed = false;
-        // Slot keys that earlier values brought in are set aside first, in buffer order.
-        for (qsizetype hit = FindCommand(line, SlotKey()); hit >= 0;
-             hit = FindCommand(line, SlotKey(), hit + HiddenSlotMark().size())) {
-            hidden << line.mid(hit, SlotKey().size());
-            line.replace(hit, SlotKey().size(), HiddenSlotMark());
-            changed = true;
-        }
-        // Only the fenced letters are put back, not the "$" around them: a command before the
-        // strip may have taken a "$" that it shares with a slot (as in "$PIC$TPIC$"), and the
-        // rest of that slot stays template text, as it would have without the mark.
-        for (qsizetype at = line.indexOf(kSlotFence); at >= 0; at = line.indexOf(kSlotFence, at)) {
-            const qsizetype close = at + kSlotLetters + 1;
-            if (close < line.size() && line.at(close) == kSlotFence) {
-                line.remove(close, 1);
-                line.remove(at, 1);
-                changed = true;
-            } else {
-                ++at;
-            }
-        }
-        if (changed)
-            buffer.setLine(i, line);
-    }
-}
-
-void ThumbnailStrip::bringBackHidden(const QStringList& hidden)
-{
-    TemplateBuffer& buffer = *markedBuffer_;
-    qsizetype next = 0;
-    for (qsizetype i = 0; i < buffer.lineCount() && next < hidden.size(); ++i) {
-        QString line = buffer.line(i);
-        bool changed = false;
-        for (qsizetype hit = line.indexOf(HiddenSlotMark()); hit >= 0 && next < hidden.size();
-             hit = line.indexOf(HiddenSlotMark(), hit + hidden.at(next - 1).size())) {
-            line.replace(hit, HiddenSlotMark().size(), hidden.at(next++));
-            changed = true;
-        }
-        if (changed)
-            buffer.setLine(i, line);
-    }
 }
 
 void ThumbnailStrip::fillPage(TemplateEngine& engine, const PageContext& page)
 {
-    const bool marked = markedBuffer_ && markedBuffer_->generation() == markedGeneration_;
-    // Without a slot in the template there is no strip, whatever earlier values brought in.
-    if (engine.count(TPIC) <= 0) {
-        markedBuffer_ = nullptr;
+    // Without a slot in the template's scan there is no strip.
+    if (engine.count(TPIC) <= 0)
         return;
-    }
     const bool pictureMode = engine.count(PIC) > 0;
     if (pictureMode)
         position_.StripIndex = page.PageIndex;
     position_.ThumbnailLinkNumber = page.FirstPageNumber + page.PageIndex;
 
-    QStringList hidden;
-    if (marked)
-        restoreMarkedSlots(hidden);
-    for (;;) {
-        // The value is made before the engine says whether a slot is left; when none is, the
-        // strip stays where it was, so the next index page starts at the first picture not shown.
-        const Position before = position_;
-        const QString value = nextSlotValue(page, pictureMode);
-        if (!engine.ReplaceInEditor(SlotKey(), value)) {
-            position_ = before;
-            break;
-        }
+    // The engine fills only the template's own slots, never a slot key that a value brought in.
+    // A value is made only for a slot the engine found: when none is left, the strip stays where
+    // it is, so the next index page starts at the first picture not shown.
+    while (engine.FillSlot([&] { return nextSlotValue(page, pictureMode); })) {
     }
-    if (marked && markedBuffer_->generation() == markedGeneration_)
-        bringBackHidden(hidden);
-    markedBuffer_ = nullptr;
 }
 
 QSize ThumbnailStrip::thumbnailSize(const QString& path)
@@ -170,28 +61,26 @@ QString ThumbnailStrip::nextSlotValue(const PageContext& page, bool pictureMode)
         const QString thumbPath = page.Paths.ThumbnailSubDir + thumb;
         const QSize size = thumbnailSize(page.Paths.ThumbnailBaseDir + thumbPath);
         const QString alt = o.HiddenSwitches.radioalternative == 0
-            ? AttributeText(BackslashesToSlashes(LastPathPart(thumbPath)))
+            ? AttributeText(LastPathPart(thumbPath))
             : HtmlEncode(o.Hidden.TpicAltText);
+        value.reserve(160 + 2 * thumbPath.size());
         if (pictureMode) {
             const QString target =
                 page.Naming.UseDifferentFirst && thumb == page.FirstListedPicture
                 ? page.Naming.FirstPageFileName
                 : NumberedPageName(page.Naming, position_.ThumbnailLinkNumber);
-            value = QStringLiteral("<a href=\"") + AttributeText(target) + QStringLiteral(".html\">");
+            value += QLatin1String("<a href=\"") % LinkTarget(target) % QLatin1String(".html\">");
         } else {
-            value = QStringLiteral("<a href=\"")
-                + AttributeText(BackslashesToSlashes(page.Paths.PictureSubPath) + thumb)
-                + QLatin1Char('"');
+            value += QLatin1String("<a href=\"") % LinkTarget(page.Paths.PictureSubPath + thumb)
+                % QLatin1Char('"');
             if (o.HiddenSwitches.usetargetcommand)
-                value += QStringLiteral(" target=\"") + AttributeText(o.Hidden.TpicTarget)
-                    + QLatin1Char('"');
+                value += QLatin1String(" target=\"") % AttributeText(o.Hidden.TpicTarget) % QLatin1Char('"');
             value += QLatin1Char('>');
         }
-        value += QStringLiteral("<img SRC=\"") + AttributeText(BackslashesToSlashes(thumbPath))
-            + QStringLiteral("\" ALT=\"") + alt + QStringLiteral("\" NOSAVE BORDER=")
-            + QString::number(o.ThumbnailSwitches.BorderWidth) + QStringLiteral(" height=")
-            + QString::number(size.height()) + QStringLiteral(" width=")
-            + QString::number(size.width()) + QStringLiteral("></a>");
+        value += QLatin1String("<img SRC=\"") % LinkTarget(thumbPath) % QLatin1String("\" ALT=\"") % alt
+            % QLatin1String("\" NOSAVE BORDER=") % QString::number(o.ThumbnailSwitches.BorderWidth)
+            % QLatin1String(" height=") % QString::number(size.height()) % QLatin1String(" width=")
+            % QString::number(size.width()) % QLatin1String("></a>");
 
         if (o.Hidden.ShowFileName)
             value += QStringLiteral("<BR>") + HtmlEncode(thumb);

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 #include <jpeglib.h>
@@ -83,6 +85,7 @@ int orientationOf(j_decompress_ptr cinfo)
 struct FileSource {
     jpeg_source_mgr base;
     int fd = -1;
+    qint64 offset = 0;  // of the byte after the buffer
     std::vector<JOCTET> buffer;
 };
 
@@ -94,13 +97,15 @@ boolean fillInput(j_decompress_ptr cinfo)
     auto* source = reinterpret_cast<FileSource*>(cinfo->src);
     ssize_t got = 0;
     do
-        got = ::read(source->fd, source->buffer.data(), source->buffer.size());
+        got = ::pread(source->fd, source->buffer.data(), source->buffer.size(), source->offset);
     while (got < 0 && errno == EINTR);
     if (got <= 0) {
         WARNMS(cinfo, JWRN_JPEG_EOF);
         source->buffer[0] = 0xFF;
         source->buffer[1] = JPEG_EOI;
         got = 2;
+    } else {
+        source->offset += got;
     }
     source->base.next_input_byte = source->buffer.data();
     source->base.bytes_in_buffer = static_cast<size_t>(got);
@@ -118,14 +123,14 @@ void skipInput(j_decompress_ptr cinfo, long count)
         source->base.bytes_in_buffer -= static_cast<size_t>(count);
         return;
     }
-    // Past the end is fine: the next read then finds the end.
-    ::lseek(source->fd, count - inBuffer, SEEK_CUR);
+    source->offset += count - inBuffer;  // past the end, the next read finds the end
     source->base.bytes_in_buffer = 0;
 }
 
 void useFileSource(j_decompress_ptr cinfo, FileSource& source, int fd, size_t bufferSize)
 {
     source.fd = fd;
+    source.offset = 0;
     source.buffer.resize(bufferSize);
     source.base.init_source = initSource;
     source.base.fill_input_buffer = fillInput;
@@ -187,7 +192,7 @@ struct DecodeState {
 // Memory libjpeg may take for its own buffers (a progressive picture keeps all its coefficients).
 constexpr long kLibjpegMemoryLimit = 2047L * 1024 * 1024;
 constexpr size_t kDecodeReadSize = 64 * 1024;
-constexpr size_t kHeaderReadSize = 16 * 1024;
+constexpr size_t kHeaderReadSize = 16 * 1024;  // a camera's header and small metadata block
 
 std::int64_t roundUp(std::int64_t value, std::int64_t step)
 {
@@ -405,16 +410,35 @@ bool encode(const Image& image, int quality, EncodeState& s)
 
 std::optional<PictureDimensions> ReadPictureDimensions(const QString& path)
 {
+    return ReadPictureDimensions(path, nullptr);
+}
+
+std::optional<PictureDimensions> ReadPictureDimensions(const QString& path, qint64* fileSize)
+{
+    if (fileSize)
+        *fileSize = -1;
+    if (path.isEmpty())
+        return std::nullopt;
     const OpenFile file(path);
     if (file.fd() < 0)
         return std::nullopt;
-    HeaderState state{};
-    installErrorManager(state.errors);
+    struct stat info {};
+    if (::fstat(file.fd(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    if (fileSize)
+        *fileSize = static_cast<qint64>(info.st_size);
+    // One per thread, kept: its read buffer is not made again for every picture.
+    static thread_local std::unique_ptr<HeaderState> state;
+    if (!state)
+        state = std::make_unique<HeaderState>();
+    state->cinfo = {};
+    state->errors = {};
+    installErrorManager(state->errors);
     std::optional<PictureDimensions> result;
-    if (readHeader(file.fd(), state))
-        result = PictureDimensions{static_cast<int>(state.cinfo.image_width),
-                                   static_cast<int>(state.cinfo.image_height)};
-    jpeg_destroy_decompress(&state.cinfo);
+    if (readHeader(file.fd(), *state))
+        result = PictureDimensions{static_cast<int>(state->cinfo.image_width),
+                                   static_cast<int>(state->cinfo.image_height)};
+    jpeg_destroy_decompress(&state->cinfo);
     return result;
 }
 

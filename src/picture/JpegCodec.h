@@ -29,6 +29,8 @@ struct PictureDimensions {
 // without decoding the picture; the file is read only as far as the header goes. A missing,
 // non-JPEG or damaged file gives nothing.
 std::optional<PictureDimensions> ReadPictureDimensions(const QString& path);
+// The same, and the file's size in bytes through the same open file (-1 when it cannot be opened).
+std::optional<PictureDimensions> ReadPictureDimensions(const QString& path, qint64* fileSize);
 
 // The picture as stored (no Exif turn), shrunk by the decoder to 1/scaleDenominator (1, 2, 4
 // or 8): grey samples for a grey picture, RGB for any other. A truncated or corrupt picture is an

@@ -8,6 +8,9 @@
 #include <QStringEncoder>
 
 namespace platform {
+namespace {
+constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
+}  // namespace
 
 QString decodeText(const QByteArray& bytes, TextEncoding* used)
 {
@@ -94,8 +97,15 @@ std::optional<TextFile> readTextLines(const QString& path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
+    return textFileOf(bytes);
+}
+
+TextFile textFileOf(const QByteArray& bytes)
+{
     TextFile result;
     result.lines = splitLines(decodeText(bytes, &result.encoding));
+    // The decoder drops a UTF-8 byte-order mark; the caller may want to write it back.
+    result.byteOrderMark = result.encoding == TextEncoding::Utf8 && bytes.startsWith(kUtf8Bom);
     return result;
 }
 

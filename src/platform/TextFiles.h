@@ -25,10 +25,13 @@ QStringList splitLines(const QString& text);
 struct TextFile {
     QStringList lines;
     TextEncoding encoding = TextEncoding::Utf8;
+    bool byteOrderMark = false;  // UTF-8 text that began with EF BB BF (not part of the lines)
 };
 
 // The lines of a text file; nullopt when it cannot be opened or read.
 std::optional<TextFile> readTextLines(const QString& path);
+// The lines of a text file's bytes.
+TextFile textFileOf(const QByteArray& bytes);
 
 // Writes every line followed by CR LF (the last one too), all or nothing (AtomicWrite.h). A line break inside a
 // line is written as CR LF as well. False when the file could not be written completely.

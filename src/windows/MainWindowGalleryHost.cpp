@@ -2,12 +2,12 @@
 
 #include "generator/ExternalPrograms.h"
 #include "generator/GalleryRun.h"
+#include "platform/FileLists.h"
 #include "windows/ProgramOptions.h"
 #include "windows/ProgramWindows.h"
 #include "windows/TCreationWindow.h"
 #include "windows/TForm1.h"
 #include "windows/Tfilelistwindow.h"
-#include "windows/controls/TMyLed.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -37,6 +37,16 @@ MainWindowGalleryHost::MainWindowGalleryHost(const ProgramWindows& windows,
                                              const ProgramOptions& options)
     : windows_(windows), options_(options)
 {
+    windows_.filelistwindow->RefreshSortingListFiles = [this] {
+        fillList(windows_.Form1->FileListBox3,
+                 platform::listFiles(windows_.Form1->PictureDirectory, QStringLiteral("*.vulist")));
+    };
+}
+
+MainWindowGalleryHost::~MainWindowGalleryHost()
+{
+    windows_.filelistwindow->RefreshSortingListFiles = {};
+    windows_.filelistwindow->BuildPageList = {};
 }
 
 options::GalleryOptions MainWindowGalleryHost::currentOptions()
@@ -66,30 +76,37 @@ QStringList MainWindowGalleryHost::tickedPictures()
     return ticked;
 }
 
-void MainWindowGalleryHost::ShowScanResult(const QStringList& protocol,
-                                           const std::array<bool, 4>& hidden)
-{
-    TForm1& form = *windows_.Form1;
-    form.protocolmemo->setPlainText(protocol.join(QLatin1Char('\n')));
-    form.Panel3->show();
-    form.Panel3->raise();
-    const Tfilelistwindow& list = *windows_.filelistwindow;
-    controls::TMyLed* lamps[] = {list.MyLed1, list.MyLed2, list.MyLed3, list.MyLed4};
-    for (size_t i = 0; i < hidden.size(); ++i)
-        lamps[i]->setOnOff(hidden[i]);
-}
-
 void MainWindowGalleryHost::RefreshHtmlFileList()
 {
     fillList(windows_.Form1->FileListBox2,
              filesOf(windows_.Form1->PictureDirectory, QStringLiteral("*.html")));
 }
 
-int MainWindowGalleryHost::ShowSortingListWindow(QStringList&, int, const QString&)
+void MainWindowGalleryHost::ShowPagePlan(const generator::PagePlan& plan)
 {
-    // The sorting-list window cannot edit the list yet: the run goes on with the ticked
-    // pictures in their order, as "Proceed" would.
-    return generator::kModalOk;
+    windows_.filelistwindow->ShowPagePlan(plan);
+    windows_.Form1->Label4->setText(QString::number(plan.PageCount));
+}
+
+int MainWindowGalleryHost::ShowSortingListWindow(QStringList& pictures, int picturesPerPage,
+                                                 const QString& sortingListDir)
+{
+    Tfilelistwindow& window = *windows_.filelistwindow;
+    window.SetPictureList(pictures);
+    window.PicturesPerPage = picturesPerPage;
+    window.SortingListDir = sortingListDir;
+    window.Timer1->start();
+    // The plan follows the list whenever its number of entries changes.
+    const generator::GeneratorState& state = windows_.Form1->Generator;
+    window.BuildPageList = [this, &window, &state] {
+        ShowPagePlan(generator::BuildPageList(state.engine.counts(), window.Dateiliste->count(),
+                                              state.StartNumber,
+                                              generator::pageNamingOf(options_.current())));
+    };
+    const int result = window.exec();
+    window.BuildPageList = {};
+    pictures = window.PictureList();
+    return result == generator::kModalOk ? generator::kModalOk : generator::kModalCancel;
 }
 
 void MainWindowGalleryHost::MakeThumbnails(const QString& pictureDir, const QStringList& pictures)
@@ -112,15 +129,22 @@ void MainWindowGalleryHost::display(const generator::RunEvent& event)
     TForm1& form = *windows_.Form1;
     switch (event.kind) {
     case Kind::Preparing: form.SaveAdditionalOptions(); break;
-    case Kind::SortingLists: fillList(form.FileListBox3, event.names); break;
+    case Kind::SortingLists:
+        fillList(form.FileListBox3, event.names);
+        windows_.filelistwindow->SetSortingListChoices(event.names);
+        break;
     case Kind::BusyShown: form.ShowBusyPanels(); break;
     case Kind::BusyHidden: form.HideBusyPanels(); break;
     case Kind::Locked: form.LockMainWindow(); break;
     case Kind::Unlocked: form.UnlockMainWindow(); break;
-    case Kind::ScanResult: ShowScanResult(event.names, event.hidden); break;
+    case Kind::ScanResult:
+        form.ShowScanResult(event.names, event.hidden);
+        form.Panel3->show();
+        form.Panel3->raise();
+        break;
     case Kind::NeededFiles: fillList(form.neededfiles, event.names); break;
     case Kind::HtmlFilesChanged: RefreshHtmlFileList(); break;
-    case Kind::Plan: form.Label4->setText(QString::number(event.plan.PageCount)); break;
+    case Kind::Plan: ShowPagePlan(event.plan); break;
     case Kind::RunStarted:
         form.Button3->setText(QStringLiteral("Stop"));
         form.Panel6->setText(event.text);

@@ -1,8 +1,9 @@
 #pragma once
-// The windows' side of a gallery run: reads the controls, runs the thumbnailer behind the busy
-// window, and shows the run on the main window (lock, labels, lists, lamps). Owned by the
-// start-up with the windows and the option values it reads; the main window's Create button
-// drives the run.
+// The windows' side of a gallery run: reads the controls, shows the sorting-list window, runs the
+// thumbnailer behind the busy window, and shows the run on the main window (lock, labels, lists,
+// lamps). Owned by the start-up with the windows and the option values it reads; the main
+// window's Create button drives the run. While it exists, a sorting list saved in the sorting-list
+// window refreshes the main window's list of sorting lists.
 #include "generator/GalleryHost.h"
 
 namespace windows {
@@ -13,6 +14,9 @@ class ProgramWindows;
 class MainWindowGalleryHost : public generator::GalleryHost {
 public:
     MainWindowGalleryHost(const ProgramWindows& windows, const ProgramOptions& options);
+    ~MainWindowGalleryHost() override;
+    MainWindowGalleryHost(const MainWindowGalleryHost&) = delete;
+    MainWindowGalleryHost& operator=(const MainWindowGalleryHost&) = delete;
 
     options::GalleryOptions currentOptions() override;
     QString templateFile() override;
@@ -24,8 +28,8 @@ public:
     void display(const generator::RunEvent& event) override;
 
 private:
-    void ShowScanResult(const QStringList& protocol, const std::array<bool, 4>& hidden);
     void RefreshHtmlFileList();
+    void ShowPagePlan(const generator::PagePlan& plan);
 
     const ProgramWindows& windows_;
     const ProgramOptions& options_;

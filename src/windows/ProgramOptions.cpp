@@ -1,5 +1,7 @@
 #include "windows/ProgramOptions.h"
 
+#include "options/NamedOptionSets.h"
+
 #include "windows/ProgramWindows.h"
 #include "windows/TForm1.h"
 #include "windows/TThumbnailerOpt.h"
@@ -55,13 +57,21 @@ void ProgramOptions::take(const options::GalleryOptions& values)
     windows_.Form1->takeOptions(values);
 }
 
+options::AppliedHook ProgramOptions::showAsRead(options::GalleryOptions& values) const
+{
+    TForm1* form = windows_.Form1.get();
+    return [form, &values](QLatin1String key) {
+        form->ShowAppliedCommandText(key, values.Additional.Commands);
+    };
+}
+
 OptionLoadResult ProgramOptions::load(OptionFile file)
 {
     options::GalleryOptions values = current();
     options::LoadResult result;
     switch (file) {
     case OptionFile::Additional:
-        result = files_.LoadAdditionalOptions(values.Additional);
+        result = files_.LoadAdditionalOptions(values.Additional, showAsRead(values));
         break;
     case OptionFile::Thumbnailer: {
         options::DestinationPaths paths = windows_.Form1->Levels.paths();
@@ -102,6 +112,26 @@ void ProgramOptions::save(OptionFile file)
         files_.SaveNavigationOptions(values.Navigation);
         break;
     }
+}
+
+}  // namespace windows
+
+namespace windows {
+
+void ProgramOptions::loadCompleteConfiguration()
+{
+    options::GalleryOptions values = current();
+    options::DestinationPaths paths = windows_.Form1->Levels.paths();
+    options::OptionRecords records = options::allRecords(values, paths);
+    options::loadCompleteConfigByDialog(records, showAsRead(values));
+    take(values);
+}
+
+void ProgramOptions::saveCompleteConfiguration()
+{
+    options::GalleryOptions values = current();
+    options::DestinationPaths paths = windows_.Form1->Levels.paths();
+    options::saveCompleteConfigByDialog(options::allRecords(values, paths));
 }
 
 }  // namespace windows

@@ -18,12 +18,17 @@ public:
 
     OptionLoadResult load(OptionFile file) override;
     void save(OptionFile file) override;
+    void loadCompleteConfiguration() override;
+    void saveCompleteConfiguration() override;
 
     // Everything a gallery run reads, as the controls show it now.
     options::GalleryOptions current() const;
 
 private:
     void take(const options::GalleryOptions& values);
+    // Shows each loaded value in its control as soon as it is read, so the controls' guards run
+    // in file order and their clean texts go back into `values`.
+    options::AppliedHook showAsRead(options::GalleryOptions& values) const;
 
     const ProgramWindows& windows_;
     options::FixedOptionFiles files_;

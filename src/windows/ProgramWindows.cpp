@@ -16,6 +16,8 @@
 #include "windows/Twebassistentwindow.h"
 #include "windows/Twinrichedit.h"
 
+#include <QListWidget>
+
 namespace windows {
 
 ProgramWindows::ProgramWindows()
@@ -40,6 +42,22 @@ ProgramWindows::ProgramWindows()
                                   filelistwindow->MyLed10});
     hiddenoptwindow->setNavigationWindow(navigationsleistewindow.get());
     Form1->setWindows(this);
+    connectSortingWindows();
+}
+
+void ProgramWindows::connectSortingWindows()
+{
+    const TForm1* form = Form1.get();
+    const auto pictureDirectory = [form] { return form->PictureDirectory; };
+    filelistwindow->filelistedit = filelistedit.get();
+    filelistwindow->PictureDirectory = pictureDirectory;
+    filelistedit->PictureDirectory = pictureDirectory;
+    filelistwindow->ThumbnailCaptions = [form] {
+        QStringList captions;
+        for (int i = 0; i < form->ListView1->count(); ++i)
+            captions << form->ListView1->item(i)->text();
+        return captions;
+    };
 }
 
 ProgramWindows::~ProgramWindows()

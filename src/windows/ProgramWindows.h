@@ -51,6 +51,11 @@ public:
 
     // The windows in the order they were created.
     QList<QWidget*> inCreationOrder() const;
+
+private:
+    // The sorting-list window and the picture-choice dialog read the main window's picture
+    // directory and thumbnail list.
+    void connectSortingWindows();
 };
 
 }  // namespace windows

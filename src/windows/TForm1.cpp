@@ -155,6 +155,8 @@ void TForm1::connectHandlers()
     connect(Options1, &QAction::triggered, this, &TForm1::Options1Click);
     connect(Navigatebaroptions1, &QAction::triggered, this, &TForm1::Navigatebaroptions1Click);
     connect(Thumbnailoptions2, &QAction::triggered, this, &TForm1::Thumbnailoptions2Click);
+    connectTemplateHandlers();
+    connectOptionTabHandlers();
 }
 
 }  // namespace windows

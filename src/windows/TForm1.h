@@ -33,6 +33,7 @@ class QToolButton;
 namespace controls {
 class TButtonTabs;
 class TFormAutoSize;
+class TLimitedMemo;
 class TRadioGroup;
 class TSpinButton;
 class TWebBrowser;
@@ -122,6 +123,53 @@ public:
     void Options1Click();
     void Navigatebaroptions1Click();
     void Thumbnailoptions2Click();
+
+    // --- Template selection, description, needed files and protocol.
+    void Button4Click();               // select page layout
+    void Selectpagetemplate1Click();   // the same, then the side files and the indicator
+    void button11Click();              // show layout info
+    void Showlayoutinfo1Click();
+    void Button13Click();              // save changed description
+    void Button12Click();              // close description unsaved
+    void Button18Click();              // add a needed file
+    void Button19Click();              // remove the marked needed file
+    void Button20Click();              // clear the needed-file list
+    void Button15Click();              // show layout protocol
+    void Showlayoutprotocol1Click();
+    void BitBtn2Click();               // close protocol
+    void Button21Click();              // show layout in the embedded browser
+    void Showlayout1Click();
+    void Button9Click();               // show full layout in the chosen browser
+    void Showfulllayoutindefaultbrowser1Click();
+    void EditTemplate1Click();         // the template editor
+    // The scan's protocol in `protocolmemo` and its hidden-command lamps: the one display of a
+    // scan, for the template choice, "Show layout protocol" and the gallery run.
+    void ShowScanResult(const QStringList& protocol, const std::array<bool, 4>& hidden);
+
+    // --- Option tabs.
+    void TabControl1Enter();
+    void Next_labelChange();
+    void previous_labelChange();
+    void first_labelChange();
+    void Last_labelChange();
+    void freetextChange();
+    void SpinButton1UpClick();
+    void SpinButton1DownClick();
+    void SpinButton2UpClick();
+    void SpinButton2DownClick();
+    void SpinButton3UpClick();
+    void SpinButton3DownClick();
+    void Button22Click();              // start number back to 1
+    void ScrollBar4Change();
+    void usedifferentfirstClick();
+    void AspectRatioClick();
+    void BitBtn3Click();               // load a command configuration
+    void BitBtn4Click();               // save a command configuration
+    void Loadcompleteconfiguration1Click();
+    void Savecompleteconfiguration1Click();
+    // Called by the option loaders right after a key's value was applied to `commands`: the
+    // command texts reach their edits in file order, and the guard's clean text goes back.
+    void ShowAppliedCommandText(QLatin1String key, options::TCommandOptions& commands);
 
     // --- Option files, as the first activation and closing use them.
     void LoadAdditionalOptions();
@@ -220,7 +268,7 @@ public:
 
     // Template description and needed files.
     QFrame* Panel1;
-    QPlainTextEdit* Memo1;
+    controls::TLimitedMemo* Memo1;
     QPushButton* Button13;
     QPushButton* Button12;
     QListWidget* neededfiles;
@@ -363,6 +411,22 @@ private:
     void buildBusyPanels();
     void buildParkedControls();
     void connectHandlers();
+    void connectTemplateHandlers();
+    void connectOptionTabHandlers();
+
+    // Template side files.
+    void loadSideFiles();
+    void showNeededFiles(const QStringList& names);
+    QStringList neededFileNames() const;
+    // Writes a side file of the template; false after an "ERROR" box naming it.
+    bool writeSideFile(const QString& extension, const QStringList& lines);
+    // The template's scan and its display; the total of commands, or -1 when refused or failed.
+    qint32 scanChosenTemplate();
+    void hideTemplatePanels();
+    options::BrowserSelection checkedBrowser() const;
+    // Option tabs.
+    void guardCommandEdit(QLineEdit* edit, const char* command);
+    void stepStartNumber(bool condition, qint64 step);
 
     void loadOptionFile(OptionFile file);
     void saveOptionFile(OptionFile file);

@@ -116,11 +116,7 @@ void TForm1::fillOptions(options::GalleryOptions& into) const
     a.Commands.FirstText = first_label->text();
     a.Commands.LastText = Last_label->text();
     a.Commands.FreeText = freetext->text();
-    using options::BrowserSelection;
-    a.Browser = none->isChecked()       ? BrowserSelection::None
-                : iexplore->isChecked() ? BrowserSelection::Iexplore
-                : netscape->isChecked() ? BrowserSelection::Netscape
-                                        : BrowserSelection::Default;
+    a.Browser = checkedBrowser();
     a.ThumbnailListBaseSize = basesize->ItemIndex();
     a.PageFileName = ownfilename->text();
     a.FirstPageFileName = differentfilename->text();

@@ -6,6 +6,7 @@
 #include "windows/Artwork.h"
 #include "windows/MainWindowLook.h"
 #include "windows/WindowSetup.h"
+#include "windows/controls/TLimitedMemo.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -105,9 +106,9 @@ void TForm1::buildTemplatePanels()
     Panel1 = look::panel(ClientArea, "Panel1", 136, 26, 561, 259);
     Panel1->hide();
     text(Panel1, "[Template description]", 6, 4, 330);
-    Memo1 = named<QPlainTextEdit>(Panel1, "Memo1");
+    Memo1 = named<controls::TLimitedMemo>(Panel1, "Memo1");
     Memo1->setGeometry(6, 20, 336, 176);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setTypingLimit(4000);
     Button13 = button(Panel1, "Button13", "Save changed description", 6, 200, 156);
     Button12 = button(Panel1, "Button12", "Close template description unsaved", 166, 200, 214);
     text(Panel1, "Needed files for your", 348, 4, 206);
@@ -132,6 +133,10 @@ void TForm1::buildTemplatePanels()
     protocolmemo = named<QPlainTextEdit>(Panel3, "protocolmemo");
     protocolmemo->setGeometry(6, 20, 548, 192);
     protocolmemo->setReadOnly(true);
+    // The protocol pads each command to twelve characters: a fixed pitch lines its counts up.
+    QFont fixedPitch(QStringLiteral("Courier New"));
+    fixedPitch.setStyleHint(QFont::Monospace);
+    protocolmemo->setFont(fixedPitch);
     text(Panel3, "This is the list of the found commands in your", 6, 216, 400);
     text(Panel3, "selected template", 6, 232, 400);
     BitBtn2 = button(Panel3, "BitBtn2", "Close protocol", 444, 224, 110, 26);

@@ -6,6 +6,8 @@
 #include "windows/Artwork.h"
 #include "windows/MainWindowLook.h"
 #include "windows/WindowSetup.h"
+#include "windows/controls/TKeyCharFilter.h"
+#include "windows/controls/TLimitedEdit.h"
 #include "windows/controls/TRadioGroup.h"
 #include "windows/controls/TSpinButton.h"
 
@@ -37,11 +39,12 @@ QLabel* text(QWidget* parent, const char* t, int x, int y, int w, int h = 16)
     return caption(parent, "", QString::fromLatin1(t), x, y, w, h);
 }
 
-QLineEdit* edit(QWidget* parent, const char* name, const char* value, int maxLength, int x, int y,
+// The limit holds for typing only: a loaded value is kept whole.
+QLineEdit* edit(QWidget* parent, const char* name, const char* value, int typingLimit, int x, int y,
                 int w)
 {
-    auto* e = named<QLineEdit>(parent, name, QString::fromLatin1(value));
-    e->setMaxLength(maxLength);
+    auto* e = named<controls::TLimitedEdit>(parent, name, QString::fromLatin1(value));
+    e->setTypingLimit(typingLimit);
     e->setGeometry(x, y, w, 22);
     return e;
 }
@@ -122,6 +125,9 @@ void TForm1::buildSpecialTab()
     differentfilename = edit(GroupBox1, "differentfilename", "index", 80, 8, 68, 150);
     differentfilename->setEnabled(false);
     text(GroupBox1, ".html", 162, 71, 40);
+    auto* nameKeys = new controls::TKeyCharFilter(this);
+    ownfilename->installEventFilter(nameKeys);
+    differentfilename->installEventFilter(nameKeys);
     text(GroupBox1, "[This number will be added to the file name]", 8, 94, 260);
     Label38 = caption(GroupBox1, "Label38", QStringLiteral("0001"), 8, 110, 62, 24);
     Label38->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -8,13 +8,12 @@
 #include "windows/PreviewCodec.h"
 #include "windows/WindowSetup.h"
 #include "windows/controls/ColorRef.h"
-#include "windows/controls/FileNameKeys.h"
 #include "windows/controls/TFormAutoSize.h"
+#include "windows/controls/TKeyCharFilter.h"
+#include "windows/controls/TLimitedEdit.h"
 #include "windows/controls/TRadioGroup.h"
-#include "windows/controls/TypingLimit.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -140,7 +139,6 @@ TThumbnailerOpt::TThumbnailerOpt(QWidget* parent)
     connect(RadioGroup1, &controls::TRadioGroup::OnClick, this, &W::RadioGroup1Click);
     connect(Button1, &QPushButton::clicked, this, &W::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &W::Button2Click);
-    thumbdir->installEventFilter(this);
 }
 
 void TThumbnailerOpt::buildPreview()
@@ -205,9 +203,14 @@ void TThumbnailerOpt::buildRest()
     text(this, QStringLiteral("pixel"), 428, 342, 60);
 
     text(this, QStringLiteral("Name of the thumbnail directory"), 8, 376, 220);
-    thumbdir = named<QLineEdit>(this, "thumbdir", options::TThumbnailerOptions{}.ThumbnailDirName);
-    thumbdir->setGeometry(230, 374, 200, 22);
-    controls::limitTyping(thumbdir, kThumbdirLimit);
+    // The limit and the key filter hold for typing only: a name loaded from an option file is
+    // kept whole and unfiltered.
+    auto* dirName = named<controls::TLimitedEdit>(this, "thumbdir",
+                                                  options::TThumbnailerOptions{}.ThumbnailDirName);
+    dirName->setTypingLimit(kThumbdirLimit);
+    dirName->setGeometry(230, 374, 200, 22);
+    dirName->installEventFilter(new controls::TKeyCharFilter(dirName));
+    thumbdir = dirName;
 
     Button2 = named<QPushButton>(this, "Button2", QStringLiteral("Back"));
     Button2->setGeometry((kClientWidth - 100) / 2, 414, 100, 30);
@@ -265,12 +268,6 @@ void TThumbnailerOpt::Button1Click()
     setBackgroundColor(*chosen);
 }
 
-void TThumbnailerOpt::thumbdirKeyPress(QChar& key)
-{
-    if (!controls::isFileNameKey(key))
-        key = QChar(0);
-}
-
 void TThumbnailerOpt::Button2Click()
 {
     done(1);
@@ -290,24 +287,6 @@ void TThumbnailerOpt::done(int result)
                              + QStringLiteral("\rThe name \"") + kept + QStringLiteral("\" is kept."),
                          QStringLiteral("ERROR"), platform::MB_OK);
     thumbdir->setText(kept);
-}
-
-bool TThumbnailerOpt::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == thumbdir && event->type() == QEvent::KeyPress) {
-        const auto* press = static_cast<QKeyEvent*>(event);
-        const QString typed = press->text();
-        // Delete and Tab edit or leave the field without typing a character.
-        const bool typesNothing = press->key() == Qt::Key_Delete || press->key() == Qt::Key_Tab
-                                  || press->key() == Qt::Key_Backtab;
-        if (!typed.isEmpty() && !typesNothing) {
-            QChar key = typed.front();
-            thumbdirKeyPress(key);
-            if (key.isNull())
-                return true;  // discarded
-        }
-    }
-    return controls::TModalDialog::eventFilter(watched, event);
 }
 
 void TThumbnailerOpt::UpdateCompressionPreview()

@@ -48,8 +48,6 @@ public:
     void ScrollBar4Change();
     void RadioGroup1Click();
     void Button1Click();
-    // A typed character; a character that may not stand in a directory name becomes 0.
-    void thumbdirKeyPress(QChar& key);
     void Button2Click();
     // Both ways out end here; a directory name that would leave the pages directory is
     // refused and the name the window was opened with comes back.
@@ -96,7 +94,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildPreview();

@@ -9,9 +9,9 @@
 #include "windows/OptionBindings.h"
 #include "windows/WindowSetup.h"
 #include "windows/controls/TFormAutoSize.h"
+#include "windows/controls/TLimitedEdit.h"
 #include "windows/controls/TMyLed.h"
 #include "windows/controls/TRadioGroup.h"
-#include "windows/controls/TypingLimit.h"
 #include "windows/controls/TrectLabel.h"
 
 #include <QCheckBox>
@@ -98,11 +98,12 @@ QLabel* text(QWidget* parent, const QString& caption, int x, int y, int w)
     return label;
 }
 
+// The limit holds for typing only: a text loaded from an option file is kept whole.
 QLineEdit* textEdit(QWidget* parent, const char* name, int x, int y, int w)
 {
-    auto* edit = named<QLineEdit>(parent, name);
+    auto* edit = named<controls::TLimitedEdit>(parent, name, QString());
+    edit->setTypingLimit(kTextLimit);
     edit->setGeometry(x, y, w, 21);
-    controls::limitTyping(edit, kTextLimit);
     return edit;
 }
 

@@ -22,12 +22,16 @@ struct GoldenCase {
     int level;                       // 1: pages beside the pictures, 2: one level above
     const char* firstPageName;       // "" = numbered first page
     QStringList pages;               // the files the run must write
+    QStringList names = {};          // the pictures' names; "Beach 1.jpg" ... when empty
+    const char* pageName = "page";
 };
 
 QString goldenDir(const char* name)
 {
     return QStringLiteral(GALVORA_TEST_DATA_DIR "/golden/") + QString::fromLatin1(name) + QLatin1Char('/');
 }
+
+void PrintTo(const GoldenCase& golden, std::ostream* out) { *out << golden.name; }
 
 class GalleryGoldenTest : public ::testing::TestWithParam<GoldenCase> {};
 }  // namespace
@@ -47,7 +51,8 @@ TEST_P(GalleryGoldenTest, GalleryMatchesTheCheckedPagesAndEveryReferenceResolves
     const QString pics = tree.mkdir("site/holiday");
     const QString pagesDir = golden.level == 1 ? pics : tree.path("site/");
     for (int i = 0; i < golden.pictures; ++i) {
-        const QString name = QStringLiteral("Beach %1.jpg").arg(i + 1);
+        const QString name = golden.names.isEmpty() ? QStringLiteral("Beach %1.jpg").arg(i + 1)
+                                                    : golden.names.at(i);
         const int width = 40 + 10 * i;
         testsupport::TestJpeg::make(width, 30).save(pics + name);
         // Thumbnails as the thumbnailer leaves them: thumbnail directory + picture name.
@@ -57,6 +62,7 @@ TEST_P(GalleryGoldenTest, GalleryMatchesTheCheckedPagesAndEveryReferenceResolves
     }
     host.pictureDir = pics;
     levels.setCheckedLevel(golden.level);
+    host.options.Additional.PageFileName = QString::fromLatin1(golden.pageName);
     if (*golden.firstPageName) {
         host.options.Main.usedifferentfirst = true;
         host.options.Additional.FirstPageFileName = QString::fromLatin1(golden.firstPageName);
@@ -97,7 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
     Galleries, GalleryGoldenTest,
     ::testing::Values(
         GoldenCase{"picture-pages", 3, 1, "index", {"index.html", "page0002.html", "page0003.html"}},
-        GoldenCase{"index-pages", 5, 2, "", {"page0001.html", "page0002.html"}}),
+        GoldenCase{"index-pages", 5, 2, "", {"page0001.html", "page0002.html"}},
+        // Names that a link must write with "%" escapes to reach their file.
+        GoldenCase{"names-in-links", 3, 2, "", {"50%#0001.html", "50%#0002.html", "50%#0003.html"},
+                   {"50% #1?.jpg", "back\\slash.jpg", "Beach 3.jpg"}, "50%#"},
+        GoldenCase{"names-in-index-links", 3, 2, "", {"x?0001.html"},
+                   {"50% #1?.jpg", "back\\slash.jpg", "Beach 3.jpg"}, "x?"}),
     [](const auto& info) {
         QString name = QString::fromLatin1(info.param.name);
         return name.remove(QLatin1Char('-')).toStdString();

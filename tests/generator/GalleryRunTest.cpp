@@ -45,9 +45,21 @@ public:
         return host.templatePath;
     }
 
+    // The page's lines; a page that was not written fails the test and gives no line.
     QStringList pageLines(const QString& name) const
     {
-        return QString::fromUtf8(tree.read("gallery/pics/" + name)).split("\r\n");
+        const QByteArray bytes = pageBytes(name);
+        return bytes.isNull() ? QStringList() : QString::fromUtf8(bytes).split("\r\n");
+    }
+
+    QByteArray pageBytes(const QString& name) const
+    {
+        const QString relative = "gallery/pics/" + name;
+        if (!tree.exists(relative)) {
+            ADD_FAILURE() << name.toStdString() << " was not written";
+            return QByteArray();
+        }
+        return tree.read(relative);
     }
 
     // The run's message boxes, with those of earlier cases forgotten.
@@ -119,16 +131,16 @@ TEST_F(GalleryRunTest, PictureGalleryGetsOnePagePerPictureWithLinksAndFacts)
 
     EXPECT_EQ(writtenPages(), (QStringList{"page0001.html", "page0002.html", "page0003.html"}));
     const QStringList first = pageLines("page0001.html");
-    EXPECT_EQ(first.at(0), "<title>ZivavizIzavira 1 of 3</title>");
-    EXPECT_EQ(first.at(1), "<img SRC=\"a.jpg\" ALT=\"All rights to this picture stay with its "
+    EXPECT_EQ(first.value(0), "<title>ZivavizIzavira 1 of 3</title>");
+    EXPECT_EQ(first.value(1), "<img SRC=\"a.jpg\" ALT=\"All rights to this picture stay with its "
                            "author\" NOSAVE height=30 width=40> 40x30 0kb");
     // The free text came in after $PIC$ was replaced, so its $PIC$ stays; its $NEXT$ does not.
-    EXPECT_EQ(first.at(2), "go <a href=\"page0002.html\">Next</a> $PIC$ <a href=\"page0002.html\">Next</a>");
-    EXPECT_EQ(first.at(3), "Previous|First|<a href=\"page0003.html\">Last</a>|1/3|a.jpg|10:20:30");
+    EXPECT_EQ(first.value(2), "go <a href=\"page0002.html\">Next</a> $PIC$ <a href=\"page0002.html\">Next</a>");
+    EXPECT_EQ(first.value(3), "Previous|First|<a href=\"page0003.html\">Last</a>|1/3|a.jpg|10:20:30");
     EXPECT_EQ(first.last(), "");  // every line, the last one too, ends with CR LF
 
     const QStringList second = pageLines("page0002.html");
-    EXPECT_EQ(second.at(3), "<a href=\"page0001.html\">Previous</a>|<a href=\"page0001.html\">First</a>|"
+    EXPECT_EQ(second.value(3), "<a href=\"page0001.html\">Previous</a>|<a href=\"page0001.html\">First</a>|"
                             "<a href=\"page0003.html\">Last</a>|2/3|b.jpg|10:20:30");
     EXPECT_EQ(host.browserPages, QStringList{pics + "page0001.html"});
     EXPECT_EQ(host.buttonCaption, "Create");
@@ -136,6 +148,26 @@ TEST_F(GalleryRunTest, PictureGalleryGetsOnePagePerPictureWithLinksAndFacts)
     EXPECT_FALSE(state.RunActive);
     EXPECT_EQ(state.StartNumber, 1);
     EXPECT_EQ(boxes.captions(), QStringList{"info"});  // only the destination question
+}
+
+TEST_F(GalleryRunTest, EveryPageBeginsWithTheTemplatesByteOrderMark)
+{
+    host.templatePath = tree.write("layouts/t.html", "\xEF\xBB\xBF$PIC$ $COUNT$\r\n");
+    ASSERT_EQ(state.engine.ScanTemplate(host.templatePath), 2);  // the mark hides no command
+    host.ticked = {"a.jpg", "c.jpg"};
+    run.Button3Click();
+    EXPECT_EQ(pageBytes("page0002.html"),
+              QByteArray("\xEF\xBB\xBF<img SRC=\"c.jpg\" ALT=\"All rights to this picture stay with "
+                         "its author\" NOSAVE height=20 width=20> 2\r\n"));
+    EXPECT_TRUE(pageBytes("page0001.html").startsWith("\xEF\xBB\xBF<img SRC=\"a.jpg\""));
+}
+
+TEST_F(GalleryRunTest, LineBreakThatAValueBringsInIsWrittenAsCrLf)
+{
+    selectTemplate({"$FREETEXT$|", "$COUNT$", "$PIC$"});
+    host.options.Additional.Commands.FreeText = "a\rb\nc\r\nd";
+    run.Button3Click();
+    EXPECT_TRUE(pageBytes("page0001.html").startsWith("a\r\nb\r\nc\r\nd|\r\n1\r\n<img"));
 }
 
 TEST_F(GalleryRunTest, NumberingGoesOnAcrossRunsWithoutCounterReset)
@@ -157,7 +189,7 @@ TEST_F(GalleryRunTest, FirstPageNameGoesToTheBrowser)
     run.Button3Click();
     EXPECT_EQ(writtenPages(), (QStringList{"index.html", "page0002.html", "page0003.html"}));
     EXPECT_EQ(host.browserPages, QStringList{pics + "index.html"});
-    EXPECT_TRUE(pageLines("page0002.html").at(0).endsWith(
+    EXPECT_TRUE(pageLines("page0002.html").value(0).endsWith(
         "<a href=\"index.html\">First</a> <a href=\"index.html\">Previous</a>"));
 }
 
@@ -186,7 +218,7 @@ TEST_F(GalleryRunTest, StopDuringAPageCompletesItAndWritesNoMore)
         testsupport::ScriptedMessageBoxes& local = freshBoxes();
         run.Button3Click();
         EXPECT_EQ(writtenPages(), (QStringList{"page0005.html", "page0006.html"}));
-        EXPECT_EQ(pageLines("page0006.html").at(0).right(2), " 2");  // completed
+        EXPECT_EQ(pageLines("page0006.html").value(0).right(2), " 2");  // completed
         EXPECT_TRUE(local.texts().contains(messages::kAbortedByUser));
         EXPECT_FALSE(local.texts().contains(messages::copyNeededFiles(pics)));
         EXPECT_TRUE(host.browserPages.isEmpty());
@@ -336,7 +368,8 @@ TEST_F(GalleryRunTest, EmptySelectionWithASortingListOpensTheSortingListWindow)
     QStringList shownWith{"not called"};
     host.sortingWindow = [&](QStringList& pictures) {
         shownWith = pictures;
-        pictures = {"c.jpg", "../outside.jpg", "a.jpg"};  // as loaded from a sorting list
+        // As loaded from a sorting list: only names that hold a "/" or are "", "." or ".." go.
+        pictures = {"c.jpg", "../outside.jpg", "", ".", "..", "sub/a.jpg", "back\\slash.jpg", "..a.jpg", "a.jpg"};
         return 1;
     };
     run.Button3Click();
@@ -344,8 +377,8 @@ TEST_F(GalleryRunTest, EmptySelectionWithASortingListOpensTheSortingListWindow)
     EXPECT_EQ(boxes.texts().first(), messages::kSortingListFound);
     EXPECT_TRUE(shownWith.isEmpty());
     // A name that is not a bare file name never reaches a path.
-    EXPECT_EQ(state.PictureList, (QStringList{"c.jpg", "a.jpg"}));
-    EXPECT_EQ(writtenPages(), (QStringList{"page0001.html", "page0002.html"}));
+    EXPECT_EQ(state.PictureList, (QStringList{"c.jpg", "back\\slash.jpg", "..a.jpg", "a.jpg"}));
+    EXPECT_EQ(writtenPages().size(), 4);
 }
 
 TEST_F(GalleryRunTest, PageThatCannotBeSavedEndsTheRunAndNamesTheFile)
@@ -367,7 +400,7 @@ TEST_F(GalleryRunTest, UnreadablePictureGetsTheSmallSizeAndNoForeignDimension)
     selectTemplate({"$PIC$ $DIMENSION$"});
     tree.write("gallery/pics/b.jpg", "not a picture");
     run.Button3Click();
-    EXPECT_EQ(pageLines("page0002.html").at(0),
+    EXPECT_EQ(pageLines("page0002.html").value(0),
               "<img SRC=\"b.jpg\" ALT=\"All rights to this picture stay with its author\" NOSAVE "
               "height=10 width=10> 0x0");
 }
@@ -443,3 +476,84 @@ TEST_F(GalleryRunTest, ThumbnailsAreMadeBeforeThePagesAndTheSwitchIsCleared)
     EXPECT_EQ(host.steps.at(made + 1), "uncheck");
     EXPECT_FALSE(host.options.Main.createthumbnails);
 }
+
+namespace {
+// Only the template's own text makes a thumbnail slot: a slot key that shares a dollar sign with
+// a command replaced before the strip, or that a picture name brings in, is left as text.
+struct SlotCase {
+    const char* name;
+    const char* templateLine;
+    const char* picture;
+    const char* expected;  // the page's line
+};
+
+void PrintTo(const SlotCase& c, std::ostream* out) { *out << c.name; }
+
+class TemplateSlotTest : public GalleryRunTest, public ::testing::WithParamInterface<SlotCase> {};
+
+const QString kThumb = "<img SRC=\"thumbnails/a.jpg\" ALT=\"Click me for full view !\" NOSAVE "
+                       "BORDER=0 height=10 width=10></a>";
+const QString kPicture = "<img SRC=\"a.jpg\" ALT=\"All rights to this picture stay with its author\" "
+                         "NOSAVE height=30 width=40>";
+}  // namespace
+
+TEST_P(TemplateSlotTest, OnlyTheTemplatesOwnTextIsASlot)
+{
+    const SlotCase& c = GetParam();
+    const QString picture = QString::fromUtf8(c.picture);
+    if (!tree.exists("gallery/pics/" + picture))
+        testsupport::TestJpeg::make(40, 30).save(pics + picture);
+    host.ticked = {picture};
+    // A Windows-1252 template: a character a page may not hold would show up as "&#N;".
+    host.templatePath = tree.write("layouts/t.html", QByteArray("<p>\xE4</p>\r\n") + c.templateLine + "\r\n");
+    state.engine.ScanTemplate(host.templatePath);
+    run.Button3Click();
+    EXPECT_EQ(pageBytes("page0001.html"),
+              QByteArray("<p>\xE4</p>\r\n") + QString::fromUtf8(c.expected).arg(kThumb, kPicture).toLatin1() + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, TemplateSlotTest,
+    ::testing::Values(
+        SlotCase{"LettersBehindAFilledSlotStay", "$TPIC$TPIC$", "a.jpg", "<a href=\"a.jpg\">%1TPIC$"},
+        SlotCase{"SlotBehindAPictureThatTookItsDollar", "$PIC$TPIC$TPIC$", "a.jpg",
+                 "%2TPIC<a href=\"page0001.html\">%1"},
+        SlotCase{"SlotKeysInAPictureName", "$PIC$ $TPIC$", "a$TPIC$TPIC$.jpg",
+                 "<img SRC=\"a$TPIC$TPIC$.jpg\" ALT=\"All rights to this picture stay with its author\" "
+                 "NOSAVE height=30 width=40> <a href=\"page0001.html\"><img SRC=\"thumbnails/a$TPIC$TPIC$.jpg\" "
+                 "ALT=\"Click me for full view !\" NOSAVE BORDER=0 height=10 width=10></a>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+// Rows that run whatever the scan counted: a command that only a value brings in still gets the
+// page's own value.
+struct AlwaysCase {
+    const char* name;
+    const char* title;
+    const char* expected;  // the second page's title line
+};
+
+void PrintTo(const AlwaysCase& c, std::ostream* out) { *out << c.name; }
+
+class AlwaysRunRowTest : public GalleryRunTest, public ::testing::WithParamInterface<AlwaysCase> {};
+}  // namespace
+
+TEST_P(AlwaysRunRowTest, CommandInTheTitleGetsThePagesValue)
+{
+    const AlwaysCase& c = GetParam();
+    selectTemplate({"<!--title-->", "$PIC$"});
+    host.options.Hidden.PageTitleText = QString::fromUtf8(c.title);
+    host.options.Additional.Commands.FreeText = "Tom & Jerry";
+    clock.set(QDateTime(QDate(2026, 11, 3), QTime(10, 20, 30)));  // day and month tell apart
+    run.Button3Click();
+    EXPECT_EQ(pageLines("page0002.html").value(0), QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AlwaysRunRowTest,
+    ::testing::Values(
+        AlwaysCase{"DefaultTitle", "ZivavizIzavira $count$ of $total$", "<title>ZivavizIzavira 2 of 3</title>"},
+        AlwaysCase{"FreeText", "$FreeText$", "<title>Tom &amp; Jerry</title>"},
+        AlwaysCase{"Time", "$time$", "<title>10:20:30</title>"},
+        AlwaysCase{"Dates", "$dateeng$ $dateger$", "<title>11/03/26 03/11/26</title>"}),
+    [](const auto& info) { return std::string(info.param.name); });

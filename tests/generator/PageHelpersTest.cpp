@@ -45,6 +45,21 @@ TEST(PageHelpers, AttributeTextChangesOnlyWhatCouldEndTheAttribute)
             << c.input;
 }
 
+TEST(PageHelpers, LinkTargetEscapesWhatAUrlWouldReadAsItsOwn)
+{
+    const TextCase cases[] = {
+        {"holiday/Beach 1.jpg", "holiday/Beach 1.jpg"},  // unchanged: same bytes as ever
+        {"Tom&Jerry ä.jpg", "Tom&Jerry ä.jpg"},
+        {"50% #1?.jpg", "50%25 %231%3F.jpg"},
+        {"back\\slash/x.jpg", "back%5Cslash/x.jpg"},  // never turned into a "/"
+        {"%25", "%2525"},                               // an escape in a name is a name
+        {"a\"b<?.jpg", "a&quot;b&lt;%3F.jpg"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LinkTarget(QString::fromUtf8(c.input)), QString::fromUtf8(c.expected)) << c.input;
+}
+
 TEST(PageHelpers, DatesCutFixedPositionsOfTheShortDateText)
 {
     struct Case {

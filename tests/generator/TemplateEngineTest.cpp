@@ -2,7 +2,11 @@
 #include "generator/TemplateEngine.h"
 #include "support/TempTree.h"
 
+#include <QFile>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <ctime>
 
 using namespace generator;
 
@@ -28,6 +32,13 @@ TEST(CommandSearch, FoldsOnlyAsciiLetters)
         {"\u00C4", "\u00E4", -1},          // umlauts match only themselves
         {"$\u017FN$", "$SN$", -1},         // the long s is no "S"
         {"\u212A", "k", -1},               // nor the Kelvin sign a "K"
+        {"$filesize$ $navigate$", "$FILESIZE$", 0},   // both ends of a-z fold
+        {"$filesize$ $navigate$", "$NAVIGATE$", 11},
+        {"$FILESIZE$", "$filesize$", 0},
+        {"@", "`", -1},                           // the neighbours of the letters never fold
+        {"`", "@", -1},
+        {"[", "{", -1},
+        {"{", "[", -1},
         {"$FILENAMEWE$", "$FILENAME$", -1},
         {"$TPIC$", "$PIC$", -1},
         {"abc", "", -1},
@@ -77,6 +88,19 @@ TEST_F(EngineFixture, ProtocolListsFoundCommandsInListOrderAndTheHiddenOnes)
     EXPECT_EQ(engine.hiddenFound(), (std::array<bool, 4>{false, false, false, true}));
 }
 
+TEST_F(EngineFixture, HiddenCommandAtTheStartOfALineIsFound)
+{
+    const char* const hidden[] = {"<!--comment-->", "<!--metaauthor-->", "<!--metakeywords-->", "<!--title-->"};
+    for (size_t h = 0; h < std::size(hidden); ++h) {
+        scanLines({"<html>", QString::fromLatin1(hidden[h]) + "</html>"});
+        std::array<bool, 4> expected{};
+        expected[h] = true;
+        EXPECT_EQ(engine.hiddenFound(), expected) << hidden[h];
+        EXPECT_TRUE(engine.protocol().contains(QStringLiteral("Found: ") + QString::fromLatin1(hidden[h])))
+            << hidden[h];
+    }
+}
+
 TEST_F(EngineFixture, TemplateOfEmptyLinesCountsNothing)
 {
     EXPECT_EQ(scanLines({"", "", ""}), 0);
@@ -106,6 +130,23 @@ TEST_F(EngineFixture, ReplacementReplacesEveryOccurrenceInEveryLine)
     buffer.setLines({"$COUNT$ of $count$", "none", "", "x$COUNT$"});
     EXPECT_FALSE(engine.ReplaceInEditor(QStringLiteral("$COUNT$"), QStringLiteral("2")));
     EXPECT_EQ(buffer.lines(), (QStringList{"2 of 2", "none", "", "x2"}));
+}
+
+TEST_F(EngineFixture, CommandThatAValueCompletesIsFoundByTheRowsAfter)
+{
+    struct Case { const char* line; const char* value; const char* key; const char* expected; };
+    const Case cases[] = {
+        {"x$FREETEXT$OUNT$", "$C", "$COUNT$", "x7"},              // the value begins it
+        {"$TOT$FREETEXT$$ y", "AL", "$TOTAL$", "7 y"},            // the value is its middle
+        {"<!--$FREETEXT$-->", "title", "<!--title-->", "7"},      // a hidden command around it
+        {"a $FREETEXT$", "<p>$count$</p>", "$COUNT$", "a <p>7</p>"},
+    };
+    for (const auto& c : cases) {
+        buffer.setLines({QString::fromUtf8(c.line), "no command here"});
+        engine.ReplaceInEditor(QStringLiteral("$FREETEXT$"), QString::fromUtf8(c.value));
+        engine.ReplaceInEditor(QString::fromUtf8(c.key), QStringLiteral("7"));
+        EXPECT_EQ(buffer.line(0), QString::fromUtf8(c.expected)) << c.line;
+    }
 }
 
 TEST_F(EngineFixture, ValueHoldingItsOwnKeyIsNotReplacedAgain)
@@ -146,6 +187,35 @@ TEST_F(EngineFixture, SlotValueHoldingTheSlotKeyCreatesNoNewSlot)
         ++filled;
     EXPECT_EQ(filled, 2);
     EXPECT_EQ(buffer.line(0), value + QLatin1Char(' ') + value);
+}
+
+TEST_F(EngineFixture, SlotKeyThatAValueBroughtInOrJoinedIsNoSlot)
+{
+    struct Case {
+        const char* name;
+        const char* line;
+        const char* key;      // replaced before the slots, by value
+        const char* value;
+        QStringList fills;    // values of the slots, in order
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"whole key in a value", "$PIC$ $TPIC$", "$PIC$", "a$TPIC$b", {"1", "2"}, "a$TPIC$b 1"},
+        {"key that ends in a value", "$PIC$TPIC$ $TPIC$", "$PIC$", "x$", {"1", "2"}, "x$TPIC$ 1"},
+        {"key that begins in a value", "$PIC$ $TPIC$", "$PIC$", "$TP", {"1", "2"}, "$TP 1"},
+        // An emptied slot brings "$TP" and "IC$" together: they were never side by side.
+        {"key joined around an emptied slot", "$TPIC$ $TP$TPIC$IC$", "$NONE$", "", {"1", "", "3"},
+         "1 $TPIC$"},
+    };
+    for (const auto& c : cases) {
+        buffer.setLines({QString::fromUtf8(c.line)});
+        engine.ReplaceInEditor(QString::fromUtf8(c.key), QString::fromUtf8(c.value));
+        qsizetype filled = 0;
+        while (filled < c.fills.size() && engine.ReplaceInEditor(QStringLiteral("$tpic$"), c.fills.at(filled)))
+            ++filled;
+        EXPECT_EQ(buffer.line(0), QString::fromUtf8(c.expected)) << c.name;
+        EXPECT_EQ(filled, c.fills.size() - 1) << c.name;  // the last value found no slot
+    }
 }
 
 TEST_F(EngineFixture, UpperCaseSlotKeyFillsEverySlotAtOnce)
@@ -207,4 +277,47 @@ TEST_F(EngineFixture, NestedScanIsRefusedAndBufferReplacedMidReplacementIsNotOve
     });
     engine.ReplaceInEditor(QStringLiteral("$COUNT$"), QStringLiteral("1"));
     EXPECT_EQ(buffer.lines(), QStringList{"x"});
+}
+
+namespace {
+// Sets a file's modification time to `secondsAgo` before now, to the nanosecond given.
+bool setModified(const QString& path, qint64 secondsAgo, long nanoseconds)
+{
+    timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = time(nullptr) - secondsAgo;
+    times[1].tv_nsec = nanoseconds;
+    return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+}  // namespace
+
+TEST_F(EngineFixture, TemplateIsReadAgainUnlessProvablyUnchanged)
+{
+    const QString path = tree.writeLines("t.html", {"a$PIC$b"});
+    ASSERT_TRUE(setModified(path, 60, 123456789));
+    ASSERT_TRUE(buffer.load(path));
+    ASSERT_TRUE(buffer.load(path));
+    EXPECT_EQ(buffer.filesRead(), 1u);  // old and unchanged: the copy serves
+
+    // Same size, same modification time to the nanosecond: the change time still tells.
+    buffer.replaceText(0, 1, 5, QStringLiteral("<img>"));
+    tree.writeLines("t.html", {"c$PIC$d"});
+    ASSERT_TRUE(setModified(path, 60, 123456789));
+    ASSERT_TRUE(buffer.load(path));
+    EXPECT_EQ(buffer.lines(), QStringList{"c$PIC$d"});
+    EXPECT_EQ(buffer.filesRead(), 2u);
+    ASSERT_TRUE(buffer.load(tree.writeLines("other.html", {"x"})));
+    ASSERT_TRUE(buffer.load(path));
+    EXPECT_EQ(buffer.lines(), QStringList{"c$PIC$d"});  // what a page replaced never comes back
+
+    // A template changed a moment ago may change again within the same file time: read it each time.
+    tree.writeLines("t.html", {"e$PIC$f"});
+    const quint64 before = buffer.filesRead();
+    ASSERT_TRUE(buffer.load(path));
+    ASSERT_TRUE(buffer.load(path));
+    EXPECT_EQ(buffer.filesRead(), before + 2);
+
+    QFile::remove(path);
+    EXPECT_FALSE(buffer.load(path));
 }

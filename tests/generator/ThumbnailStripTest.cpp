@@ -60,7 +60,6 @@ protected:
     {
         page.PageIndex = p;
         EXPECT_TRUE(buffer.load(templatePath));
-        strip.markTemplateSlots(buffer, engine);
         if (!picValue.isNull())
             engine.ReplaceInEditor(QStringLiteral("$PIC$"), picValue);
         strip.fillPage(engine, page);
@@ -267,9 +266,8 @@ TEST_F(StripFixture, MarkupInNamesAndTargetStaysInsideTheAttributes)
                              + QStringLiteral("<BR>") + safe);
 }
 
-TEST_F(StripFixture, UnmarkedPageFillsEverySlotInTheBuffer)
+TEST_F(StripFixture, SlotsOnSeveralLinesAreFilledInBufferOrder)
 {
-    // A caller that does not mark the template still gets every slot filled, in buffer order.
     pictures({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
     templateLines({QStringLiteral("$TPIC$"), QStringLiteral("$TPIC$")});
     ASSERT_TRUE(buffer.load(templatePath));

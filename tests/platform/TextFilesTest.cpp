@@ -1,5 +1,7 @@
+#include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/TextFiles.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -52,4 +54,29 @@ TEST(Files, CopyReplacesUnlessToldNotToAndNeverLeavesAPartialCopy)
     EXPECT_EQ(tree.read("out/a.css"), QByteArray("body{}"));
     EXPECT_FALSE(platform::CopyFile(tree.path("missing.css"), tree.path("out/b.css"), false));
     EXPECT_EQ(tree.files("out"), QStringList{"a.css"});
+}
+
+TEST(Files, NewFileIsWrittenWholeOrNotAtAllAndAnExistingOneIsLeftAlone)
+{
+    testsupport::TempTree tree;
+    EXPECT_EQ(platform::writeNewFile(tree.path("page.html"), "new page"), platform::NewFile::Written);
+    ASSERT_TRUE(tree.exists("page.html"));
+    EXPECT_EQ(tree.read("page.html"), QByteArray("new page"));
+    EXPECT_EQ(platform::writeNewFile(tree.path("page.html"), "other"), platform::NewFile::Exists);
+    EXPECT_EQ(tree.read("page.html"), QByteArray("new page"));
+    EXPECT_EQ(platform::writeNewFile(tree.path("no/such/dir/page.html"), "x"), platform::NewFile::Failed);
+    {
+        testsupport::FileSizeLimit limit(100);
+        EXPECT_EQ(platform::writeNewFile(tree.path("big.html"), QByteArray(1000, 'x')), platform::NewFile::Failed);
+    }
+    EXPECT_EQ(tree.files(), QStringList{"page.html"});  // the cut-off page was removed
+}
+
+TEST(Clock, NowIsTheSystemsLocalTimeWithItsOffset)
+{
+    const QDateTime ours = platform::currentDateTime();
+    const QDateTime system = QDateTime::currentDateTime();
+    EXPECT_LE(std::abs(ours.secsTo(system)), 2);
+    EXPECT_EQ(ours.offsetFromUtc(), system.offsetFromUtc());
+    EXPECT_LE(std::abs(ours.time().secsTo(system.time())), 2);  // the local clock face
 }

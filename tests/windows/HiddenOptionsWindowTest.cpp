@@ -1,6 +1,6 @@
-// The hidden-command options window: defaults, the guards of its seven edits, "Back" with its
-// hint and empty-text checks, the use switches and their lamps, the target list and the
-// navigation button.
+// The hidden-command options window: defaults, the guards and typing limit of its seven edits,
+// "Back" with its hint and empty-text checks, the use switches and their lamps, the target list
+// and the navigation button.
 #include "generator/CommandGuard.h"
 #include "support/OptionFileText.h"
 #include "support/ScriptedFileDialogs.h"
@@ -10,9 +10,12 @@
 #include "windows/Tnavigationsleistewindow.h"
 #include "windows/controls/TMyLed.h"
 #include "windows/controls/TRadioGroup.h"
+#include "KeyInput.h"
 #include "SignalCount.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,6 +162,36 @@ TEST_F(HiddenOptionsWindow, BackNamesEveryEmptySwitchedOnRowInRowOrder)
     EXPECT_EQ(window.hiddenSwitches(), (options::THiddenCommandSwitches{false, false, false, false,
                                                                          false, 1, 1}));
     EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(HiddenOptionsWindow, EveryEditStopsTypingAtTwoHundredButKeepsLoadedTextsWhole)
+{
+    using W = Thiddenoptwindow;
+    for (QLineEdit* W::*member : {&W::hcomment, &W::hauthor, &W::hkeywords, &W::hpagetitle,
+                                  &W::htarget, &W::alternativetext, &W::alternativePPIICCtext}) {
+        QLineEdit* edit = window.*member;
+        SCOPED_TRACE(edit->objectName().toStdString());
+        const QString near(198, QLatin1Char('n'));
+        edit->setText(near);
+        edit->end(false);
+        typeText(edit, QStringLiteral("abc"));
+        EXPECT_EQ(edit->text(), near + QStringLiteral("ab"));
+
+        edit->setText(near);
+        edit->end(false);
+        QApplication::clipboard()->setText(QStringLiteral("12345"));
+        pressKey(edit, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        EXPECT_EQ(edit->text(), near + QStringLiteral("12")) << "a paste is cut to the room left";
+
+        const QString loaded(250, QLatin1Char('l'));
+        edit->setText(loaded);
+        EXPECT_EQ(edit->text(), loaded);
+        edit->end(false);
+        typeText(edit, QStringLiteral("x"));
+        EXPECT_EQ(edit->text(), loaded);
+        pressKey(edit, Qt::Key_Backspace);
+        EXPECT_EQ(edit->text(), loaded.chopped(1)) << "a long text can still be shortened";
+    }
 }
 
 TEST_F(HiddenOptionsWindow, AnEmptyTargetCountsOnlyWhileItsSwitchIsOn)

@@ -1,6 +1,6 @@
 // The Create button of the main window drives a whole gallery run through the windows: the
 // ticked thumbnails, the template, the option files beside the program, the labels and the lock.
-#include "ProgramFixture.h"
+#include "WiredRunFixture.h"
 
 #include "generator/GalleryRun.h"
 #include "generator/NeededFiles.h"
@@ -10,7 +10,9 @@
 #include "windows/MainWindowGalleryHost.h"
 #include "windows/ProgramOptions.h"
 #include "windows/TCreationWindow.h"
+#include "windows/NameSortedList.h"
 #include "windows/TThumbnailerOpt.h"
+#include "windows/Tfilelistedit.h"
 #include "windows/Tfilelistwindow.h"
 #include "windows/Thiddenoptwindow.h"
 #include "windows/Tnavigationsleistewindow.h"
@@ -25,22 +27,16 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
-class MainWindowRun : public ProgramFixture {
+class MainWindowRun : public WiredRunFixture {
 protected:
     void startWithRun()
     {
         start();
-        options = std::make_unique<windows::ProgramOptions>(*windows);
-        form->setOptionFiles(options.get());
-        form->CurrentOptions = [this] { return options->current(); };
-        host = std::make_unique<windows::MainWindowGalleryHost>(*windows, *options);
-        run = std::make_unique<generator::GalleryRun>(
-            form->Generator, form->Levels, *host,
-            generator::RunServices{boxes.responder(), clock.clock(), clock.ticks()});
-        form->setGalleryRun(run.get());
+        wireRun();
         form->FormActivate();
         boxes.clear();
 
@@ -55,20 +51,6 @@ protected:
         form->Generator.engine.ScanTemplate(form->TemplateFile);
     }
 
-    void TearDown() override
-    {
-        if (form)
-            form->setGalleryRun(nullptr);
-        run.reset();
-        host.reset();
-        ProgramFixture::TearDown();
-        options.reset();
-    }
-
-    testsupport::ScriptedShell shell;
-    std::unique_ptr<windows::ProgramOptions> options;
-    std::unique_ptr<windows::MainWindowGalleryHost> host;
-    std::unique_ptr<generator::GalleryRun> run;
     QString pics;
 };
 }  // namespace
@@ -94,6 +76,63 @@ TEST_F(MainWindowRun, CreateWritesThePagesOfTheTickedPicturesAndOpensTheFirst)
     EXPECT_EQ(shell.requests().front().verb, QStringLiteral("open"));
     EXPECT_EQ(shell.requests().front().file, pics + QStringLiteral("photo0001.html"));
     EXPECT_FALSE(form->Generator.RunActive);
+}
+
+TEST_F(MainWindowRun, PagesFollowTheOrderTheSortingListWindowLeaves)
+{
+    startWithRun();
+    form->ownfilename->setText(QStringLiteral("photo"));
+    form->TemplateFile = tree.writeLines(QStringLiteral("layouts/t.html"), {"<!--title-->$PIC$"});
+    windows::Tfilelistwindow* w = windows->filelistwindow.get();
+    windows::Tfilelistedit* dialog = windows->filelistedit.get();
+    WhenShown addTwo(dialog, [dialog] {
+        dialog->SrcList->item(0)->setSelected(true);  // two.jpg, the one not ticked
+        dialog->IncludeBtn->click();
+        dialog->OKBtn->click();
+    });
+    QStringList shownBefore, shownAfter;
+    QList<bool> lamps;
+    sorting->setAction([&] {
+        shownBefore = windows::itemTexts(w->Dateiliste) + QStringList{w->Label5->text()}
+            + windows::itemTexts(w->pagelist);
+        lamps = {w->MyLed1->OnOff(), w->MyLed2->OnOff(), w->MyLed3->OnOff(), w->MyLed4->OnOff()};
+        w->Dateiliste->setCurrentRow(1);
+        w->BitBtn4->click();
+        w->Button4->click();
+        shownAfter = windows::itemTexts(w->Dateiliste) + QStringList{w->Label5->text()}
+            + windows::itemTexts(w->pagelist) + QStringList{form->Label4->text()};
+        w->Button1->click();
+    });
+    form->Button3->click();
+
+    EXPECT_EQ(shownBefore, (QStringList{"one.jpg", "three.jpg", "Now creating 2 pages",
+                                        "photo0001.html", "photo0002.html"}));
+    EXPECT_EQ(lamps, (QList<bool>{false, false, false, true})) << "only <!--title--> was found";
+    EXPECT_EQ(shownAfter, (QStringList{"three.jpg", "one.jpg", "two.jpg", "Now creating 3 pages",
+                                       "photo0001.html", "photo0002.html", "photo0003.html", "3"}));
+    const char* expected[] = {"three.jpg", "one.jpg", "two.jpg"};
+    for (int page = 0; page < 3; ++page) {
+        const QString name = QStringLiteral("pictures/photo000%1.html").arg(page + 1);
+        ASSERT_TRUE(tree.exists(name)) << name.toStdString();
+        EXPECT_TRUE(tree.read(name).contains(QByteArray("SRC=\"") + expected[page] + '"'))
+            << name.toStdString();
+    }
+    EXPECT_EQ(form->Generator.FirstListedPicture, QStringLiteral("three.jpg"));
+}
+
+TEST_F(MainWindowRun, CancelInTheSortingListWindowWritesNoPage)
+{
+    startWithRun();
+    windows::Tfilelistwindow* w = windows->filelistwindow.get();
+    sorting->setAction([&] {
+        boxes.answer({platform::IDNO});
+        w->Button2->click();
+    });
+    form->Button3->click();
+    EXPECT_TRUE(boxes.texts().contains(QStringLiteral("Creation aborted by USER !")));
+    EXPECT_TRUE(tree.files(QStringLiteral("pictures")).filter(QStringLiteral(".html")).isEmpty());
+    EXPECT_EQ(form->Button3->text(), QStringLiteral("Create"));
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(MainWindowRun, ClosingIsRefusedWhileARunIsPrepared)

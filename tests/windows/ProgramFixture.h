@@ -23,6 +23,8 @@ public:
         return scripted == results.end() ? windows::OptionLoadResult{} : scripted->second;
     }
     void save(windows::OptionFile file) override { calls.append(QStringLiteral("save ") + name(file)); }
+    void loadCompleteConfiguration() override { calls.append(QStringLiteral("load complete")); }
+    void saveCompleteConfiguration() override { calls.append(QStringLiteral("save complete")); }
 
     static QString name(windows::OptionFile file)
     {

@@ -7,7 +7,9 @@
 #include "windows/TThumbnailerOpt.h"
 #include "windows/controls/TRadioGroup.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -189,6 +191,14 @@ TEST_F(ThumbnailWindow, TheDirectoryNameTakesOnlyFileNameKeysUpToFortyTyped)
     window.thumbdir->clear();
     type(window.thumbdir, QString(45, QLatin1Char('x')));
     EXPECT_EQ(window.thumbdir->text(), QString(40, QLatin1Char('x')));
+
+    // The edit shortcuts pass the key filter; a paste is cut to the room left.
+    window.thumbdir->setText(QString(38, QLatin1Char('x')));
+    window.thumbdir->end(false);
+    QApplication::clipboard()->setText(QStringLiteral("abcde"));
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QCoreApplication::sendEvent(window.thumbdir, &paste);
+    EXPECT_EQ(window.thumbdir->text(), QString(38, QLatin1Char('x')) + QStringLiteral("ab"));
 
     // Text set by the program is neither filtered nor cut, and can still be shortened.
     const QString loaded = QStringLiteral("a b") + QString(50, QLatin1Char('y'));

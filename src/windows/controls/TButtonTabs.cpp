@@ -1,6 +1,7 @@
 #include "windows/controls/TButtonTabs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,7 +17,8 @@ TButtonTabs::TButtonTabs(const QStringList& tabs, QWidget* parent)
     for (int i = 0; i < tabs.size(); ++i) {
         auto* button = new QPushButton(tabs.at(i), this);
         button->setCheckable(true);
-        button->setFocusPolicy(Qt::TabFocus);
+        // A click gives the control the focus, as the Enter handler expects.
+        button->setFocusPolicy(Qt::StrongFocus);
         buttons_->addButton(button, i);
         column->addWidget(button);
     }
@@ -25,6 +27,10 @@ TButtonTabs::TButtonTabs(const QStringList& tabs, QWidget* parent)
     if (!tabs.isEmpty())
         buttons_->button(0)->setChecked(true);
     connect(buttons_, &QButtonGroup::idClicked, this, &TButtonTabs::clickTab);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now && isAncestorOf(now) && !(old && isAncestorOf(old)))
+            emit OnEnter();
+    });
 }
 
 void TButtonTabs::setTabIndex(int index)

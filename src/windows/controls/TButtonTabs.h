@@ -1,7 +1,8 @@
 #pragma once
 // A tab control drawn as a column of buttons (the tabs on several lines). Only a click on
 // another tab raises OnChange; setting the index in code raises nothing, so a caller that sets
-// it runs the change handler itself. Owned by its window; it cannot fail.
+// it runs the change handler itself. OnEnter is raised when the input focus comes into the
+// control from outside it. Owned by its window; it cannot fail.
 #include <QStringList>
 #include <QWidget>
 
@@ -23,6 +24,7 @@ public:
 
 signals:
     void OnChange();
+    void OnEnter();
 
 private:
     QButtonGroup* buttons_;
