@@ -65,12 +65,18 @@ TEST(DecodeBudget, ADecodeLargerThanTheWholeBudgetRunsAlone)
     EXPECT_EQ(picture::TakeDecodeMemoryPeak().decodes, 1);
 }
 
-TEST(DecodeBudget, SmallDecodesShareTheBudget)
+TEST(DecodeBudget, ADecodeCountsThePictureAtTheScaleItIsDecodedAt)
 {
-    const QByteArray picture = TestJpeg::make(400, 300).bytes();
+    // A baseline picture needs no coefficients of the whole picture: at 1/8 it holds little more
+    // than the small picture, so large pictures shrunk for thumbnails do not wait for each other.
+    const QByteArray picture = TestJpeg::make(2000, 1500).bytes();
+    const std::int64_t fullSize = std::int64_t(2000) * 1500 * 3;
     const BudgetForTest budget(std::int64_t(1) << 30);
-    EXPECT_EQ(decodeOnEightThreads(picture, 20), 0);
-    const picture::DecodeMemoryPeak peak = picture::TakeDecodeMemoryPeak();
-    EXPECT_GE(peak.decodes, 1);
-    EXPECT_LE(peak.bytes, std::int64_t(8) << 20);  // each well under 1 MiB besides the fixed part
+    ASSERT_TRUE(picture::DecodeJpeg(picture, 8, nullptr));
+    const picture::DecodeMemoryPeak scaled = picture::TakeDecodeMemoryPeak();
+    EXPECT_EQ(scaled.decodes, 1);
+    EXPECT_GE(scaled.bytes, std::int64_t(250) * 188 * 3);
+    EXPECT_LT(scaled.bytes, fullSize / 4);
+    ASSERT_TRUE(picture::DecodeJpeg(picture, 1, nullptr));
+    EXPECT_GE(picture::TakeDecodeMemoryPeak().bytes, fullSize);
 }
