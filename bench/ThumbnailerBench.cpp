@@ -12,6 +12,7 @@
 //   told to use one thread (MAGICK_THREAD_LIMIT=1) so they do not crowd each other out.
 // A tool that is not installed is skipped (Debian: libvips-tools, imagemagick). Each case runs
 // three times; the table at the end takes the fastest run of each and sets the tools side by side.
+#include "BenchPictures.h"
 #include "options/ThumbnailerFiles.h"
 #include "support/TempTree.h"
 #include "support/TestJpeg.h"
@@ -44,11 +45,7 @@
 extern char** environ;
 
 namespace {
-int usableCores()
-{
-    cpu_set_t set;
-    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
-}
+using bench::usableCores;
 
 // ---- Photo-like pictures -------------------------------------------------------------------
 

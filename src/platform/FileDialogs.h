@@ -1,13 +1,16 @@
 #pragma once
-// Open and save dialogs for files the user names (option sets). The widget side installs a
-// responder that shows a real dialog; tests install one that answers from a script. A dialog
-// answers with the chosen file's full path, or "" when the user cancelled.
+// Open and save dialogs for files the user names (option sets), and the folder picker. The
+// widget side installs a responder that shows a real dialog; tests install one that answers from
+// a script. A dialog answers with the chosen file's or directory's full path, or "" when the
+// user cancelled.
 #include <QString>
 #include <functional>
 
 namespace platform {
 
-enum class FileDialogMode { Open, Save };
+// Directory: an existing directory is chosen (only directories are shown; the filter and the
+// suffix are not used).
+enum class FileDialogMode { Open, Save, Directory };
 
 struct FileDialogRequest {
     FileDialogMode mode = FileDialogMode::Open;

@@ -2,15 +2,14 @@
 
 #include "generator/ExternalPrograms.h"
 #include "generator/GalleryRun.h"
-#include "platform/FileLists.h"
 #include "windows/ProgramOptions.h"
 #include "windows/ProgramWindows.h"
 #include "windows/TCreationWindow.h"
 #include "windows/TForm1.h"
 #include "windows/Tfilelistwindow.h"
+#include "windows/controls/DirectoryLists.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -19,11 +18,14 @@
 
 namespace windows {
 namespace {
-QStringList filesOf(const QString& directory, const QString& pattern)
+// Reads the list for `directory`, once: a new directory is read on the move. Its change
+// report updates what depends on it (the delete button, the sorting-list indicator).
+void reread(controls::TFileListBox* list, const QString& directory)
 {
-    if (directory.isEmpty())
-        return {};
-    return QDir(directory).entryList({pattern}, QDir::Files, QDir::Name);
+    const QString before = list->Directory();
+    list->setDirectory(directory);
+    if (list->Directory() == before)
+        list->Update();
 }
 
 void fillList(QListWidget* list, const QStringList& items)
@@ -38,8 +40,7 @@ MainWindowGalleryHost::MainWindowGalleryHost(const ProgramWindows& windows,
     : windows_(windows), options_(options)
 {
     windows_.filelistwindow->RefreshSortingListFiles = [this] {
-        fillList(windows_.Form1->FileListBox3,
-                 platform::listFiles(windows_.Form1->PictureDirectory, QStringLiteral("*.vulist")));
+        reread(windows_.Form1->FileListBox3, windows_.Form1->PictureDirectory);
     };
 }
 
@@ -78,8 +79,7 @@ QStringList MainWindowGalleryHost::tickedPictures()
 
 void MainWindowGalleryHost::RefreshHtmlFileList()
 {
-    fillList(windows_.Form1->FileListBox2,
-             filesOf(windows_.Form1->PictureDirectory, QStringLiteral("*.html")));
+    reread(windows_.Form1->FileListBox2, windows_.Form1->PictureDirectory);
 }
 
 void MainWindowGalleryHost::ShowPagePlan(const generator::PagePlan& plan)
@@ -130,7 +130,7 @@ void MainWindowGalleryHost::display(const generator::RunEvent& event)
     switch (event.kind) {
     case Kind::Preparing: form.SaveAdditionalOptions(); break;
     case Kind::SortingLists:
-        fillList(form.FileListBox3, event.names);
+        reread(form.FileListBox3, form.PictureDirectory);
         windows_.filelistwindow->SetSortingListChoices(event.names);
         break;
     case Kind::BusyShown: form.ShowBusyPanels(); break;

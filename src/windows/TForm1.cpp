@@ -152,6 +152,8 @@ void TForm1::connectHandlers()
     connect(Button16, &QPushButton::clicked, this, &TForm1::Button16Click);
     connect(TabControl1, &controls::TButtonTabs::OnChange, this, &TForm1::TabControl1Change);
     connect(Symbolquickinfo1, &QAction::triggered, this, &TForm1::Symbolquickinfo1Click);
+    connectPictureHandlers();
+    connectHelpHandlers();
     connect(Options1, &QAction::triggered, this, &TForm1::Options1Click);
     connect(Navigatebaroptions1, &QAction::triggered, this, &TForm1::Navigatebaroptions1Click);
     connect(Thumbnailoptions2, &QAction::triggered, this, &TForm1::Thumbnailoptions2Click);

@@ -6,10 +6,12 @@
 // Handlers are public methods the Qt signals call, so tests call them directly.
 #include "generator/DirectoryLevels.h"
 #include "generator/GeneratorState.h"
+#include "generator/PageHelpers.h"
 #include "options/OptionGroups.h"
 #include "windows/OptionFileAccess.h"
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <array>
 #include <functional>
 
@@ -32,6 +34,9 @@ class QToolButton;
 
 namespace controls {
 class TButtonTabs;
+class TDirectoryListBox;
+class TDriveComboBox;
+class TFileListBox;
 class TFormAutoSize;
 class TLimitedMemo;
 class TRadioGroup;
@@ -89,6 +94,14 @@ public:
     int ThumbnailCellWidth = 30;
     int ThumbnailCellHeight = 30;
     int ThumbnailCount = 0;
+    // The index into ListView1 of the picture the preview and the viewer show.
+    qint32 PreviewIndex = 0;
+    // The last fitting of the thumbnail cells and the preview: the fitted size, then the size
+    // used after the caller's clamp.
+    generator::VisiblePictureSize VisiblePictureSize;
+    // One 30 x 30 cell per thumbnail made by the current load; an item keeps its index here,
+    // and removing an item leaves its cell in place.
+    QList<QPixmap> ImageList1;
     int ThumbnailerAttributes = -1;
     qint32& PagesThisInterval = Generator.PagesThisInterval;
     QString OpenDialog1InitialDir;
@@ -116,8 +129,66 @@ public:
     void Button3Click();   // Create / Stop: the gallery run
     // The start number in the two labels that show it, padded to the number length.
     void ShowStartNumber(qint64 number);
+
+    // --- Picture directory and thumbnail list.
+    void showthumbnailsClick();  // the thumbnail loader
+    void FitThumbnailToCell();
+    // The picture directory with a trailing "/".
+    QString GetPictureDir() const;
+    void DriveComboBox1Change();
+    void DirectoryListBox1Click();
+    void DirectoryListBox1Change();
+    void FileListBox1Change();
+    void FileListBox2Change();
+    void FileListBox3Change();
+    void Button29Click();  // refresh thumbnails
+    void ToolButton6Click();  // folder picker
+    void ToolButton4Click();  // check all
+    void ToolButton5Click();  // uncheck all
+    void Deleteentry1Click();
     void Button23Click();  // delete all found jpg files
     void Button16Click();  // delete all found html files
+
+    // --- Preview.
+    void ListView1DblClick();
+    void Button26Click();  // previous picture
+    void Button27Click();  // next picture
+    void useitforthegalleryClick();
+    void Button25Click();  // show full picture
+    void Button24Click();  // back to the thumbnail list
+    void FitPreviewImage();
+    // The picture the preview shows, at its own size (null when none was loaded).
+    const QImage& previewPicture() const { return previewPicture_; }
+    // Loads `path` at full size into previewimage at the picture's own size, hidden; false
+    // (previewimage hidden, nothing else changed) when it cannot be loaded.
+    bool loadPreviewPicture(const QString& path);
+
+    // --- Help and document pages.
+    void Button17Click();  // start page
+    void StepByStep1Click();
+    void Changesinthisversion1Click();
+    void Button7Click();  // English help
+    void Button8Click();  // German help
+    void Englishversion1Click();
+    void DeutscheVersion1Click();
+    void Englishversionexternalbrowser1Click();
+    void DeutscheVersioninternerBrowser1Click();
+    void N10Click();
+    void ListBox2Click();
+    void sortinglistindicatorClick();
+    void neededfilesindicatorClick();
+    void WebAssistent1Click();
+
+    // --- Directory levels.
+    void RefreshDirectoryLevels();
+    void ComputeDestinationPaths();
+    void Button10Click();
+    void Button28Click();
+    void ToolButton3Click();
+    void Button14Click();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
     void Symbolquickinfo1Click();
     // "Extended options": the option windows, modally; their files are saved when they close.
     void Options1Click();
@@ -301,10 +372,10 @@ public:
     QLabel* Label12;
     QLabel* Label2;
     QLabel* Label3;
-    QComboBox* DriveComboBox1;
-    QListWidget* DirectoryListBox1;
-    QListWidget* FileListBox1;
-    QListWidget* FileListBox2;
+    controls::TDriveComboBox* DriveComboBox1;
+    controls::TDirectoryListBox* DirectoryListBox1;
+    controls::TFileListBox* FileListBox1;
+    controls::TFileListBox* FileListBox2;
     QPushButton* Button23;
     QPushButton* Button16;
     QLabel* Label34;
@@ -380,9 +451,9 @@ public:
     QPushButton* Button21;
     QListWidget* englisch;
     QListWidget* deutsch;
-    QListWidget* DirectoryListBox2;
-    QListWidget* DirectoryListBox3;
-    QListWidget* FileListBox3;
+    controls::TDirectoryListBox* DirectoryListBox2;
+    controls::TDirectoryListBox* DirectoryListBox3;
+    controls::TFileListBox* FileListBox3;
     QLabel* Image1;
 
     QTimer* Timer1;
@@ -411,6 +482,17 @@ private:
     void buildBusyPanels();
     void buildParkedControls();
     void connectHandlers();
+    void connectPictureHandlers();
+    void connectHelpHandlers();
+    void showDirectoryLevels();
+    void openDirectoryLevels();
+    void levelClicked(int level);
+    QString thumbnailDirName() const;
+    void deleteFoundFiles(bool pictures);
+    void showPreviewOf(int index);
+    void stepPreview(int step);
+    void showInternalPage(const QString& document, bool hideThumbnailList);
+    void showExternalPage(const QString& document);
     void connectTemplateHandlers();
     void connectOptionTabHandlers();
 
@@ -439,6 +521,7 @@ private:
     bool optionLoadingStopped_ = false;
     bool firstActivationRunning_ = false;
     bool closing_ = false;
+    QImage previewPicture_;
 };
 
 }  // namespace windows

@@ -6,6 +6,7 @@
 #include "windows/IndicatorLabel.h"
 #include "windows/MainWindowLook.h"
 #include "windows/WindowSetup.h"
+#include "windows/controls/DirectoryLists.h"
 #include "windows/controls/TButtonTabs.h"
 #include "windows/controls/TWebBrowser.h"
 #include "windows/controls/TrectLabel.h"
@@ -228,9 +229,18 @@ void TForm1::buildParkedControls()
         englisch->addItem(QString::fromUtf8(kEnglishHelp[i]));
         deutsch->addItem(QString::fromUtf8(kGermanHelp[i]));
     }
-    DirectoryListBox2 = dataList(ClientArea, "DirectoryListBox2");
-    DirectoryListBox3 = dataList(ClientArea, "DirectoryListBox3");
-    FileListBox3 = dataList(ClientArea, "FileListBox3");
+    // The html list and the sorting lists follow the picture directory through these two.
+    DirectoryListBox2 = named<controls::TDirectoryListBox>(ClientArea, "DirectoryListBox2");
+    DirectoryListBox2->hide();
+    DirectoryListBox2->setFileList(FileListBox2);
+    DirectoryListBox2->setDirectory(DirectoryListBox1->Directory());
+    FileListBox3 = named<controls::TFileListBox>(ClientArea, "FileListBox3");
+    FileListBox3->hide();
+    FileListBox3->setMask(QStringLiteral("*.vulist"));
+    DirectoryListBox3 = named<controls::TDirectoryListBox>(ClientArea, "DirectoryListBox3");
+    DirectoryListBox3->hide();
+    DirectoryListBox3->setFileList(FileListBox3);
+    DirectoryListBox3->setDirectory(DirectoryListBox1->Directory());
     Image1 = named<QLabel>(ClientArea, "Image1");
     Image1->hide();
 }

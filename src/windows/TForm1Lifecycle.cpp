@@ -56,11 +56,11 @@ QString longTimeText(const QDateTime& moment)
 void TForm1::FormCreate()
 {
     WindowSizeLocked = false;
-    // The directory levels' remembered directory is cleared here once they are built.
     ThumbnailLoading = false;
     ThumbnailCount = 0;
     ThumbnailCellWidth = 30;
     ThumbnailCellHeight = 30;
+    ImageList1.clear();
     ImageList1Size = QSize(ThumbnailCellWidth, ThumbnailCellHeight);
     StartNumber = 1;
     CreationRunning = false;
@@ -72,8 +72,9 @@ void TForm1::FormCreate()
     TemplateFile.clear();
     ThumbnailerAttributes =
         platform::pathExists(options::ThumbnailerProgramPath()) ? 0 : -1;
-    // The thumbnail list of the current directory (showthumbnailsClick) is loaded here once
-    // the picture directory and thumbnail list are built.
+    // The directory lists start in the process's current directory; the base size is still
+    // its design value, as the option files are read at the first activation.
+    showthumbnailsClick();
 }
 
 void TForm1::FormShow()
@@ -104,9 +105,8 @@ void TForm1::FormActivate()
     LoadThumbnailerOptions();
     LoadHiddenCommandOptions();
     LoadNavigationOptions();
-    Levels.RefreshDirectoryLevels(PictureDirectory,
-                                  CurrentOptions ? CurrentOptions().Thumbnailer.ThumbnailDirName
-                                                 : options::TThumbnailerOptions{}.ThumbnailDirName);
+    RefreshDirectoryLevels();
+    ComputeDestinationPaths();
 
     if (windows_) {
         const Thiddenoptwindow* hidden = windows_->hiddenoptwindow.get();

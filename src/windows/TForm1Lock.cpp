@@ -7,6 +7,7 @@
 
 #include "windows/ProgramWindows.h"
 #include "windows/Twinrichedit.h"
+#include "windows/controls/DirectoryLists.h"
 #include "windows/controls/TButtonTabs.h"
 #include "windows/controls/TWebBrowser.h"
 
@@ -177,21 +178,6 @@ void TForm1::ShowStartNumber(qint64 number)
     const QString text = generator::FormatPageNumber(number, ScrollBar4->value());
     Label38->setText(text);
     Label42->setText(text);
-}
-
-void TForm1::Button23Click()
-{
-    // A deletion inside a run would unlock the window in the middle of it.
-    if (CreationRunning || Generator.RunActive || MainWindowLocked)
-        return;
-    // The deletion of the found jpg files runs here once the picture directory is built.
-}
-
-void TForm1::Button16Click()
-{
-    if (CreationRunning || Generator.RunActive || MainWindowLocked)
-        return;
-    // The deletion of the found html files runs here once the picture directory is built.
 }
 
 }  // namespace windows

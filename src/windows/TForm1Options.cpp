@@ -105,7 +105,7 @@ void TForm1::Thumbnailoptions2Click()
     windows_->ThumbnailerOpt->exec();
     SaveThumbnailerOptions();
     // New paths for the (possibly) new directory name; computing them writes the file again.
-    Levels.RefreshDirectoryLevels(PictureDirectory, windows_->ThumbnailerOpt->thumbdir->text());
+    RefreshDirectoryLevels();
 }
 
 void TForm1::fillOptions(options::GalleryOptions& into) const

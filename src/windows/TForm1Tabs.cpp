@@ -6,6 +6,7 @@
 #include "windows/Artwork.h"
 #include "windows/MainWindowLook.h"
 #include "windows/WindowSetup.h"
+#include "windows/controls/DirectoryLists.h"
 #include "windows/controls/TKeyCharFilter.h"
 #include "windows/controls/TLimitedEdit.h"
 #include "windows/controls/TRadioGroup.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -64,11 +66,23 @@ void TForm1::buildSourceTab()
                       4, 4, 212);
     Label2 = caption(Panel10, "Label2", QStringLiteral("[List of found jpg pictures]"), 218, 4, 166);
     Label3 = caption(Panel10, "Label3", QStringLiteral("[List of found html pages]"), 386, 4, 166);
-    DriveComboBox1 = named<QComboBox>(Panel10, "DriveComboBox1");
+    // The lists start in the process's current directory; their change reports reach no
+    // handler yet (connected once the window is built).
+    const QString start = QDir::currentPath();
+    FileListBox1 = named<controls::TFileListBox>(Panel10, "FileListBox1");
+    FileListBox1->setGeometry(218, 23, 165, 94);
+    FileListBox1->setMask(QStringLiteral("*.jpg"));
+    FileListBox2 = named<controls::TFileListBox>(Panel10, "FileListBox2");
+    FileListBox2->setGeometry(386, 23, 165, 94);
+    FileListBox2->setMask(QStringLiteral("*.html"));
+    DirectoryListBox1 = named<controls::TDirectoryListBox>(Panel10, "DirectoryListBox1");
+    DirectoryListBox1->setGeometry(4, 47, 210, 98);
+    DirectoryListBox1->setFileList(FileListBox1);
+    DirectoryListBox1->setDirectory(start);
+    DriveComboBox1 = named<controls::TDriveComboBox>(Panel10, "DriveComboBox1");
     DriveComboBox1->setGeometry(4, 23, 210, 22);
-    DirectoryListBox1 = list(Panel10, "DirectoryListBox1", 4, 47, 210, 98);
-    FileListBox1 = list(Panel10, "FileListBox1", 218, 23, 165, 94);
-    FileListBox2 = list(Panel10, "FileListBox2", 386, 23, 165, 94);
+    DriveComboBox1->setDirList(DirectoryListBox1);
+    PictureDirectory = DirectoryListBox1->Directory();
     Button23 = named<QPushButton>(Panel10, "Button23", QStringLiteral("Delete all found jpg files"));
     Button23->setGeometry(218, 117, 165, 25);
     Button16 = named<QPushButton>(Panel10, "Button16", QStringLiteral("Delete all found html files"));

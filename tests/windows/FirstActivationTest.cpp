@@ -34,10 +34,11 @@ TEST_F(FirstActivation, LoadsTheFourOptionFilesInOrderOnce)
     start();
     form->FormActivate();
     form->FormActivate();
-    // The destination paths computed afterwards go to the thumbnailer's options file.
+    // The destination paths go to the thumbnailer's options file at the refresh of the
+    // directory levels and again at the computation after it.
     EXPECT_EQ(files.calls, (QStringList{"load galvoptions.cfg", "load ztoptions.cfg",
                                         "load hcoptions.cfg", "load navoptions.cfg",
-                                        "save ztoptions.cfg"}));
+                                        "save ztoptions.cfg", "save ztoptions.cfg"}));
     EXPECT_TRUE(form->FirstActivationDone);
 }
 
@@ -128,9 +129,10 @@ TEST_F(FirstActivation, BadNumberIsShownOnceAndTheStartGoesOn)
     EXPECT_EQ(boxes.captions(), (QStringList{"Galvora V3.30", "ERROR"}));
     EXPECT_EQ(boxes.boxes()[0].flags, unsigned(platform::MB_OK | platform::MB_ICONERROR));
     // The bad number ends the loading; the thumbnailer file is read only when the directory
-    // levels computed afterwards write the current paths to it.
+    // levels computed afterwards write the current paths to it (at their refresh and at the
+    // computation after it).
     EXPECT_EQ(files.calls, (QStringList{"load galvoptions.cfg", "load ztoptions.cfg",
-                                        "save ztoptions.cfg"}));
+                                        "save ztoptions.cfg", "save ztoptions.cfg"}));
     EXPECT_TRUE(form->FirstActivationDone);
 }
 
@@ -155,7 +157,7 @@ TEST_F(FirstActivation, AThumbnailerFileNeverLoadedIsReadOnceBeforeItsFirstWrite
     files.results[OptionFile::Additional] = badNumber("x");
     form->FormActivate();
     EXPECT_EQ(files.calls, (QStringList{"load galvoptions.cfg", "load ztoptions.cfg",
-                                        "save ztoptions.cfg"}));
+                                        "save ztoptions.cfg", "save ztoptions.cfg"}));
     files.calls.clear();
     form->SaveThumbnailerOptions();
     form->SaveHiddenCommandOptions();

@@ -1,6 +1,7 @@
 // The main window's lock and busy panels, and the tab switching the lock runs.
 #include "ProgramFixture.h"
 #include "windows/Twinrichedit.h"
+#include "windows/controls/DirectoryLists.h"
 #include "windows/controls/TButtonTabs.h"
 
 #include <QAction>

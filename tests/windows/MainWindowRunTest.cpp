@@ -5,6 +5,7 @@
 #include "generator/GalleryRun.h"
 #include "generator/NeededFiles.h"
 #include "options/ThumbnailerFiles.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedShell.h"
 #include "support/TestJpeg.h"
 #include "windows/MainWindowGalleryHost.h"
@@ -16,6 +17,7 @@
 #include "windows/Tfilelistwindow.h"
 #include "windows/Thiddenoptwindow.h"
 #include "windows/Tnavigationsleistewindow.h"
+#include "windows/controls/DirectoryLists.h"
 #include "windows/controls/TMyLed.h"
 
 #include <QCheckBox>
@@ -256,6 +258,29 @@ TEST_F(MainWindowRun, StartNumberIsShownPaddedToTheNumberLengthNeverCut)
         EXPECT_EQ(form->Label38->text(), QLatin1String(c.text));
         EXPECT_EQ(form->Label42->text(), QLatin1String(c.text));
     }
+}
+
+TEST_F(MainWindowRun, AFolderChosenWithTheFolderButtonGivesThePagesOfTheThreeTickedThumbnails)
+{
+    startWithRun();
+    const QString album = tree.mkdir(QStringLiteral("album"));
+    for (const char* name : {"d.jpg", "a.jpg", "c.jpg", "b.jpg"})
+        testsupport::TestJpeg::make(40, 30).save(album + QLatin1String(name));
+    testsupport::ScriptedFileDialogs dialogs;
+    dialogs.answer({album});
+    ASSERT_TRUE(form->ToolButton6->isEnabled());
+    form->ToolButton6->click();
+    ASSERT_EQ(form->ListView1->count(), 4);
+    for (int row : {0, 2, 3})  // a, c, d
+        form->ListView1->item(row)->setCheckState(Qt::Checked);
+    form->ownfilename->setText(QStringLiteral("page"));
+    ASSERT_TRUE(form->Button3->isEnabled());
+    form->Button3->click();
+
+    EXPECT_EQ(tree.files(QStringLiteral("album")).filter(QStringLiteral(".html")),
+              (QStringList{"page0001.html", "page0002.html", "page0003.html"}));
+    ASSERT_TRUE(tree.exists(QStringLiteral("album/page0002.html")));
+    EXPECT_TRUE(tree.read(QStringLiteral("album/page0002.html")).startsWith("<img SRC=\"c.jpg\""));
 }
 
 TEST_F(MainWindowRun, TheOptionWindowsValuesReachThePagesAndTheThumbnailerFile)

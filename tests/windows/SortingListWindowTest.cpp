@@ -9,6 +9,7 @@
 #include "windows/NameSortedList.h"
 #include "windows/Tfilelistedit.h"
 #include "windows/Tfilelistwindow.h"
+#include "windows/controls/DirectoryLists.h"
 
 #include <QAction>
 #include <QApplication>

@@ -15,10 +15,15 @@ void installWidgetFileDialogs(QWidget* owner)
         QFileDialog dialog(parent.data());
         if (!request.title.isEmpty())
             dialog.setWindowTitle(request.title);
-        dialog.setNameFilter(request.filter);
+        if (!request.filter.isEmpty())
+            dialog.setNameFilter(request.filter);
         dialog.setDefaultSuffix(request.defaultSuffix);
         dialog.setDirectory(request.directory);
-        if (request.mode == FileDialogMode::Open) {
+        if (request.mode == FileDialogMode::Directory) {
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            dialog.setFileMode(QFileDialog::Directory);
+            dialog.setOption(QFileDialog::ShowDirsOnly);
+        } else if (request.mode == FileDialogMode::Open) {
             dialog.setAcceptMode(QFileDialog::AcceptOpen);
             dialog.setFileMode(QFileDialog::ExistingFile);
         } else {
