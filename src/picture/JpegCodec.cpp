@@ -1,19 +1,21 @@
 #include "picture/JpegCodec.h"
 
+#include "picture/DecodeBudget.h"
 #include "picture/ExifOrientation.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <csetjmp>
-#include <cstdio>
-#include <cstdlib>
+#include <vector>
 #include <jpeglib.h>
 // jerror.h after jpeglib.h: it needs the message table types.
 #include <jerror.h>
@@ -77,105 +79,14 @@ int orientationOf(j_decompress_ptr cinfo)
     return 1;
 }
 
-// What a decode asks for: a fixed DCT scale, or the scale and orientation for a box.
-struct DecodeRequest {
-    bool forBox = false;
-    Size box;
-    int scaleDenominator = 1;
-    bool greyscale = false;
-};
-
-// Everything that must survive a jump back lives outside the function that set the jump.
-struct DecodeState {
-    jpeg_decompress_struct cinfo;
-    ErrorManager errors;
-    DecodedJpeg result;
-    bool tooLarge = false;
-};
-
-// Memory libjpeg may take for its own buffers (a progressive picture keeps all its coefficients).
-constexpr long kLibjpegMemoryLimit = 2047L * 1024 * 1024;
-
-bool decode(const QByteArray& bytes, const DecodeRequest& request, DecodeState& s)
-{
-    s.cinfo.err = &s.errors.base;
-    if (setjmp(s.errors.jump))
-        return false;
-    jpeg_create_decompress(&s.cinfo);
-    s.cinfo.mem->max_memory_to_use = kLibjpegMemoryLimit;
-    jpeg_mem_src(&s.cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                 static_cast<unsigned long>(bytes.size()));
-    if (request.forBox)
-        jpeg_save_markers(&s.cinfo, JPEG_APP0 + 1, 0xFFFF);
-    jpeg_read_header(&s.cinfo, TRUE);
-
-    const int storedWidth = static_cast<int>(s.cinfo.image_width);
-    const int storedHeight = static_cast<int>(s.cinfo.image_height);
-    if (static_cast<std::int64_t>(storedWidth) * storedHeight > kMaxPicturePixels) {
-        s.tooLarge = true;
-        return false;
-    }
-    unsigned denominator = static_cast<unsigned>(request.scaleDenominator);
-    if (request.forBox) {
-        s.result.orientation = orientationOf(&s.cinfo);
-        const bool turned = s.result.orientation >= 5;
-        const Size upright = FitToBox(turned ? storedHeight : storedWidth,
-                                      turned ? storedWidth : storedHeight, request.box.width,
-                                      request.box.height);
-        s.result.fitted = turned ? Size{upright.height, upright.width} : upright;
-        denominator =
-            static_cast<unsigned>(DctScaleDenominator(storedWidth, storedHeight, s.result.fitted));
-    }
-    s.cinfo.scale_num = 1;
-    s.cinfo.scale_denom = denominator;
-    const bool grey = request.greyscale
-        || (!request.forBox && s.cinfo.jpeg_color_space == JCS_GRAYSCALE);
-    s.cinfo.out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_start_decompress(&s.cinfo);
-
-    const int width = static_cast<int>(s.cinfo.output_width);
-    const int height = static_cast<int>(s.cinfo.output_height);
-    const int channels = s.cinfo.output_components;
-    try {
-        s.result.picture = Image(width, height, channels);
-    } catch (const std::bad_alloc&) {
-        s.tooLarge = true;
-        return false;
-    }
-    JSAMPROW rows[16];
-    while (s.cinfo.output_scanline < s.cinfo.output_height) {
-        const int first = static_cast<int>(s.cinfo.output_scanline);
-        const int count = std::min(16, height - first);
-        for (int i = 0; i < count; ++i)
-            rows[i] = s.result.picture.row(first + i);
-        jpeg_read_scanlines(&s.cinfo, rows, static_cast<JDIMENSION>(count));
-    }
-    jpeg_finish_decompress(&s.cinfo);
-    return true;
-}
-
-std::optional<DecodedJpeg> decodeBytes(const QByteArray& bytes, const DecodeRequest& request,
-                                       QString* error)
-{
-    DecodeState state{};
-    installErrorManager(state.errors);
-    const bool ok = decode(bytes, request, state);
-    jpeg_destroy_decompress(&state.cinfo);
-    if (ok)
-        return std::move(state.result);
-    if (error)
-        *error = state.tooLarge ? QStringLiteral("picture too large")
-                                : QString::fromLocal8Bit(state.errors.message);
-    return std::nullopt;
-}
-
-// A libjpeg source that reads an open file in pieces and steps over what it skips, so a header
-// read stops where the header ends. The end of the file reads as an end-of-image marker.
+// A libjpeg source that reads an open file in pieces and seeks over what it skips: a header
+// read stops where the header ends, and a decode never holds the whole file. The end of the file
+// is reported as damage (like a cut picture in memory) and reads as an end-of-image marker.
 struct FileSource {
     jpeg_source_mgr base;
-    int fd;
-    qint64 offset;      // of the byte after the buffer
-    JOCTET buffer[16 * 1024];  // a camera's header and small metadata block in one read
+    int fd = -1;
+    qint64 offset = 0;  // of the byte after the buffer
+    std::vector<JOCTET> buffer;
 };
 
 void initSource(j_decompress_ptr) {}
@@ -186,16 +97,17 @@ boolean fillInput(j_decompress_ptr cinfo)
     auto* source = reinterpret_cast<FileSource*>(cinfo->src);
     ssize_t got = 0;
     do
-        got = ::pread(source->fd, source->buffer, sizeof source->buffer, source->offset);
+        got = ::pread(source->fd, source->buffer.data(), source->buffer.size(), source->offset);
     while (got < 0 && errno == EINTR);
     if (got <= 0) {
+        WARNMS(cinfo, JWRN_JPEG_EOF);
         source->buffer[0] = 0xFF;
         source->buffer[1] = JPEG_EOI;
         got = 2;
     } else {
         source->offset += got;
     }
-    source->base.next_input_byte = source->buffer;
+    source->base.next_input_byte = source->buffer.data();
     source->base.bytes_in_buffer = static_cast<size_t>(got);
     return TRUE;
 }
@@ -215,6 +127,241 @@ void skipInput(j_decompress_ptr cinfo, long count)
     source->base.bytes_in_buffer = 0;
 }
 
+void useFileSource(j_decompress_ptr cinfo, FileSource& source, int fd, size_t bufferSize)
+{
+    source.fd = fd;
+    source.offset = 0;
+    source.buffer.resize(bufferSize);
+    source.base.init_source = initSource;
+    source.base.fill_input_buffer = fillInput;
+    source.base.skip_input_data = skipInput;
+    source.base.resync_to_restart = jpeg_resync_to_restart;
+    source.base.term_source = termSource;
+    source.base.next_input_byte = nullptr;
+    source.base.bytes_in_buffer = 0;
+    cinfo->src = &source.base;
+}
+
+// An open file descriptor, closed when it goes.
+class OpenFile {
+public:
+    explicit OpenFile(const QString& path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        do
+            fd_ = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        while (fd_ < 0 && errno == EINTR);
+        error_ = fd_ < 0 ? errno : 0;
+    }
+    ~OpenFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int fd() const { return fd_; }
+    QString errorString() const { return QString::fromLocal8Bit(std::strerror(error_)); }
+
+private:
+    int fd_ = -1;
+    int error_ = 0;
+};
+
+// Where a decode reads from, and what it asks for: a fixed DCT scale, or the scale and
+// orientation for a box.
+struct DecodeRequest {
+    const QByteArray* bytes = nullptr;  // the picture in memory, or
+    int fd = -1;                        // an open picture file
+    bool forBox = false;
+    Size box;
+    int scaleDenominator = 1;
+    bool greyscale = false;
+};
+
+// Everything that must survive a jump back lives outside the function that set the jump.
+struct DecodeState {
+    jpeg_decompress_struct cinfo;
+    ErrorManager errors;
+    FileSource file;
+    std::int64_t reserved = 0;  // held on the decode budget
+    bool tooLarge = false;
+    int claimedWidth = 0, claimedHeight = 0;
+};
+
+// Memory libjpeg may take for its own buffers (a progressive picture keeps all its coefficients).
+constexpr long kLibjpegMemoryLimit = 2047L * 1024 * 1024;
+constexpr size_t kDecodeReadSize = 64 * 1024;
+constexpr size_t kHeaderReadSize = 16 * 1024;  // a camera's header and small metadata block
+
+std::int64_t roundUp(std::int64_t value, std::int64_t step)
+{
+    return (value + step - 1) / step * step;
+}
+
+// What a decode will allocate, known once the header is read and the scale set: the picture it
+// makes, the coefficients of the whole picture when it comes in several scans (progressive), and
+// the decoder's row buffers, counted generously.
+std::int64_t decodeMemory(j_decompress_ptr cinfo)
+{
+    std::int64_t bytes = std::int64_t(cinfo->output_width) * cinfo->output_height
+        * cinfo->out_color_components;
+    const bool wholePicture = cinfo->progressive_mode || cinfo->comps_in_scan < cinfo->num_components;
+    for (int i = 0; i < cinfo->num_components; ++i) {
+        const jpeg_component_info& c = cinfo->comp_info[i];
+        const std::int64_t blocksWide = roundUp(c.width_in_blocks, c.h_samp_factor);
+        if (wholePicture)
+            bytes += blocksWide * roundUp(c.height_in_blocks, c.v_samp_factor) * DCTSIZE2
+                * std::int64_t(sizeof(JCOEF));
+        bytes += blocksWide * DCTSIZE * c.v_samp_factor * DCTSIZE * 4;
+    }
+    return bytes + (std::int64_t(1) << 20);  // tables, pools, the source's buffer
+}
+
+// Whether the scans read so far complete every coefficient the scaled output uses: a component
+// decoded at n x n samples per block (DCT scaling) uses the n x n lowest frequencies only.
+bool usedCoefficientsComplete(j_decompress_ptr cinfo)
+{
+    // The position in the order of a scan of each coefficient, row by row.
+    static const int kZigzag[DCTSIZE2] = {
+        0,  1,  5,  6,  14, 15, 27, 28, 2,  4,  7,  13, 16, 26, 29, 42,
+        3,  8,  12, 17, 25, 30, 41, 43, 9,  11, 18, 24, 31, 40, 44, 53,
+        10, 19, 23, 32, 39, 45, 52, 54, 20, 22, 33, 38, 46, 51, 55, 60,
+        21, 34, 37, 47, 50, 56, 59, 61, 35, 36, 48, 49, 57, 58, 62, 63,
+    };
+    for (int ci = 0; ci < cinfo->num_components; ++ci) {
+        const jpeg_component_info& c = cinfo->comp_info[ci];
+        if (!c.component_needed)
+            continue;  // colour of a picture decoded grey
+        const int* bits = cinfo->coef_bits[c.component_index];
+        for (int v = 0; v < c.DCT_scaled_size; ++v)
+            for (int u = 0; u < c.DCT_scaled_size; ++u)
+                if (bits[kZigzag[v * DCTSIZE + u]] != 0)
+                    return false;
+    }
+    return true;
+}
+
+bool decode(const DecodeRequest& request, DecodeState& s, DecodedJpeg& out)
+{
+    s.cinfo.err = &s.errors.base;
+    if (setjmp(s.errors.jump))
+        return false;
+    jpeg_create_decompress(&s.cinfo);
+    s.cinfo.mem->max_memory_to_use = kLibjpegMemoryLimit;
+    if (request.bytes)
+        jpeg_mem_src(&s.cinfo, reinterpret_cast<const unsigned char*>(request.bytes->constData()),
+                     static_cast<unsigned long>(request.bytes->size()));
+    else
+        useFileSource(&s.cinfo, s.file, request.fd, kDecodeReadSize);
+    if (request.forBox)
+        jpeg_save_markers(&s.cinfo, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_read_header(&s.cinfo, TRUE);
+
+    // The claimed size decides before anything is allocated for the picture.
+    const int storedWidth = static_cast<int>(s.cinfo.image_width);
+    const int storedHeight = static_cast<int>(s.cinfo.image_height);
+    if (static_cast<std::int64_t>(storedWidth) * storedHeight > kMaxPicturePixels) {
+        s.tooLarge = true;
+        s.claimedWidth = storedWidth;
+        s.claimedHeight = storedHeight;
+        return false;
+    }
+    unsigned denominator = static_cast<unsigned>(request.scaleDenominator);
+    out.orientation = 1;
+    out.fitted = {};
+    if (request.forBox) {
+        out.orientation = orientationOf(&s.cinfo);
+        const bool turned = out.orientation >= 5;
+        const Size upright = FitToBox(turned ? storedHeight : storedWidth,
+                                      turned ? storedWidth : storedHeight, request.box.width,
+                                      request.box.height);
+        out.fitted = turned ? Size{upright.height, upright.width} : upright;
+        denominator = static_cast<unsigned>(DctScaleDenominator(storedWidth, storedHeight, out.fitted));
+    }
+    s.cinfo.scale_num = 1;
+    s.cinfo.scale_denom = denominator;
+    const bool grey = request.greyscale
+        || (!request.forBox && s.cinfo.jpeg_color_space == JCS_GRAYSCALE);
+    s.cinfo.out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_calc_output_dimensions(&s.cinfo);
+    const std::int64_t needed = decodeMemory(&s.cinfo);
+    ReserveDecodeMemory(needed);
+    s.reserved = needed;
+    // A progressive picture is read scan by scan, and only until the coefficients the scaled
+    // picture uses are complete: at 1/8 the later scans refine detail it cannot show. The
+    // picture is then the same as after the last scan.
+    const bool progressive = s.cinfo.progressive_mode;
+    if (progressive) {
+        s.cinfo.buffered_image = TRUE;
+        s.cinfo.do_block_smoothing = FALSE;  // guesses for missing detail: none are needed
+    }
+    jpeg_start_decompress(&s.cinfo);
+    if (progressive) {
+        for (;;) {
+            const int read = jpeg_consume_input(&s.cinfo);
+            if (read == JPEG_REACHED_EOI || read == JPEG_SUSPENDED
+                || (read == JPEG_SCAN_COMPLETED && usedCoefficientsComplete(&s.cinfo)))
+                break;
+        }
+        jpeg_start_output(&s.cinfo, s.cinfo.input_scan_number);
+    }
+
+    const int width = static_cast<int>(s.cinfo.output_width);
+    const int height = static_cast<int>(s.cinfo.output_height);
+    try {
+        out.picture.reshape(width, height, s.cinfo.output_components);
+    } catch (const std::bad_alloc&) {
+        s.tooLarge = true;
+        return false;
+    }
+    JSAMPROW rows[16];
+    while (s.cinfo.output_scanline < s.cinfo.output_height) {
+        const int first = static_cast<int>(s.cinfo.output_scanline);
+        const int count = std::min(16, height - first);
+        for (int i = 0; i < count; ++i)
+            rows[i] = out.picture.row(first + i);
+        jpeg_read_scanlines(&s.cinfo, rows, static_cast<JDIMENSION>(count));
+    }
+    if (progressive)
+        jpeg_finish_output(&s.cinfo);  // the rest of the file is not needed
+    else
+        jpeg_finish_decompress(&s.cinfo);
+    return true;
+}
+
+bool decodeInto(const DecodeRequest& request, DecodedJpeg& out, QString* error)
+{
+    DecodeState state{};
+    installErrorManager(state.errors);
+    const bool ok = decode(request, state, out);
+    jpeg_destroy_decompress(&state.cinfo);
+    if (state.reserved > 0)
+        ReleaseDecodeMemory(state.reserved);
+    if (ok)
+        return true;
+    if (error) {
+        if (state.claimedWidth > 0)
+            *error = QStringLiteral("picture too large: %1 x %2 pixels, more than %3")
+                         .arg(state.claimedWidth)
+                         .arg(state.claimedHeight)
+                         .arg(kMaxPicturePixels);
+        else if (state.tooLarge)
+            *error = QStringLiteral("picture too large: out of memory");
+        else
+            *error = QString::fromLocal8Bit(state.errors.message);
+    }
+    return false;
+}
+
+std::optional<DecodedJpeg> decodeBytes(const DecodeRequest& request, QString* error)
+{
+    DecodedJpeg out;
+    if (!decodeInto(request, out, error))
+        return std::nullopt;
+    return out;
+}
+
 struct HeaderState {
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
@@ -227,16 +374,7 @@ bool readHeader(int fd, HeaderState& s)
     if (setjmp(s.errors.jump))
         return false;
     jpeg_create_decompress(&s.cinfo);
-    s.source.fd = fd;
-    s.source.offset = 0;
-    s.source.base.next_input_byte = nullptr;
-    s.source.base.bytes_in_buffer = 0;
-    s.source.base.init_source = initSource;
-    s.source.base.fill_input_buffer = fillInput;
-    s.source.base.skip_input_data = skipInput;
-    s.source.base.resync_to_restart = jpeg_resync_to_restart;
-    s.source.base.term_source = termSource;
-    s.cinfo.src = &s.source.base;
+    useFileSource(&s.cinfo, s.source, fd, kHeaderReadSize);
     return jpeg_read_header(&s.cinfo, FALSE) == JPEG_HEADER_OK;
 }
 
@@ -279,17 +417,17 @@ std::optional<PictureDimensions> ReadPictureDimensions(const QString& path, qint
 {
     if (fileSize)
         *fileSize = -1;
-    const int fd = path.isEmpty() ? -1 : ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    if (path.isEmpty())
+        return std::nullopt;
+    const OpenFile file(path);
+    if (file.fd() < 0)
         return std::nullopt;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    if (::fstat(file.fd(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
-    }
     if (fileSize)
         *fileSize = static_cast<qint64>(info.st_size);
-    // Large: the source's buffer lives here, not on the stack.
+    // One per thread, kept: its read buffer is not made again for every picture.
     static thread_local std::unique_ptr<HeaderState> state;
     if (!state)
         state = std::make_unique<HeaderState>();
@@ -297,25 +435,33 @@ std::optional<PictureDimensions> ReadPictureDimensions(const QString& path, qint
     state->errors = {};
     installErrorManager(state->errors);
     std::optional<PictureDimensions> result;
-    if (readHeader(fd, *state))
+    if (readHeader(file.fd(), *state))
         result = PictureDimensions{static_cast<int>(state->cinfo.image_width),
                                    static_cast<int>(state->cinfo.image_height)};
     jpeg_destroy_decompress(&state->cinfo);
-    ::close(fd);
     return result;
 }
 
+namespace {
+bool supportedScale(int scaleDenominator, QString* error)
+{
+    if (scaleDenominator == 1 || scaleDenominator == 2 || scaleDenominator == 4
+        || scaleDenominator == 8)
+        return true;
+    if (error)
+        *error = QStringLiteral("scale 1/%1 not supported").arg(scaleDenominator);
+    return false;
+}
+}  // namespace
+
 std::optional<Image> DecodeJpeg(const QByteArray& bytes, int scaleDenominator, QString* error)
 {
-    DecodeRequest request;
-    request.scaleDenominator = scaleDenominator;
-    if (scaleDenominator != 1 && scaleDenominator != 2 && scaleDenominator != 4
-        && scaleDenominator != 8) {
-        if (error)
-            *error = QStringLiteral("scale 1/%1 not supported").arg(scaleDenominator);
+    if (!supportedScale(scaleDenominator, error))
         return std::nullopt;
-    }
-    std::optional<DecodedJpeg> decoded = decodeBytes(bytes, request, error);
+    DecodeRequest request;
+    request.bytes = &bytes;
+    request.scaleDenominator = scaleDenominator;
+    std::optional<DecodedJpeg> decoded = decodeBytes(request, error);
     if (!decoded)
         return std::nullopt;
     return std::move(decoded->picture);
@@ -323,23 +469,49 @@ std::optional<Image> DecodeJpeg(const QByteArray& bytes, int scaleDenominator, Q
 
 std::optional<Image> DecodeJpegFile(const QString& path, int scaleDenominator, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!supportedScale(scaleDenominator, error))
+        return std::nullopt;
+    const OpenFile file(path);
+    if (file.fd() < 0) {
         if (error)
             *error = file.errorString();
         return std::nullopt;
     }
-    return DecodeJpeg(file.readAll(), scaleDenominator, error);
+    DecodeRequest request;
+    request.fd = file.fd();
+    request.scaleDenominator = scaleDenominator;
+    std::optional<DecodedJpeg> decoded = decodeBytes(request, error);
+    if (!decoded)
+        return std::nullopt;
+    return std::move(decoded->picture);
 }
 
 std::optional<DecodedJpeg> DecodeForBox(const QByteArray& bytes, Size box, bool greyscale,
                                         QString* error)
 {
     DecodeRequest request;
+    request.bytes = &bytes;
     request.forBox = true;
     request.box = box;
     request.greyscale = greyscale;
-    return decodeBytes(bytes, request, error);
+    return decodeBytes(request, error);
+}
+
+bool DecodeFileForBox(const QString& path, Size box, bool greyscale, DecodedJpeg& out,
+                      QString* error)
+{
+    const OpenFile file(path);
+    if (file.fd() < 0) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    DecodeRequest request;
+    request.fd = file.fd();
+    request.forBox = true;
+    request.box = box;
+    request.greyscale = greyscale;
+    return decodeInto(request, out, error);
 }
 
 std::optional<QByteArray> EncodeJpeg(const Image& image, int quality, QString* error)

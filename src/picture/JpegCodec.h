@@ -3,7 +3,8 @@
 // own error handler brings a damaged or unsupported picture back to the caller as an error text
 // instead of ending the program. A picture whose header claims more than kMaxPicturePixels is
 // refused before anything is allocated for it. Calls are independent of each other, so several
-// threads may decode at once.
+// threads may decode at once; each decode first reserves its memory on the process's decode
+// budget (DecodeBudget.h), so large ones wait for each other instead of running side by side.
 #include "picture/Geometry.h"
 #include "picture/Image.h"
 
@@ -14,7 +15,9 @@
 
 namespace picture {
 
-// The largest picture decoded (width x height as stored).
+// The largest picture decoded (width x height as stored): 268,435,456 pixels, 16384 x 16384 or
+// any other shape of that area. Every camera and stitched panorama up to well over 100 megapixels
+// fits; a larger claim is refused with "picture too large" and the claimed size.
 inline constexpr std::int64_t kMaxPicturePixels = std::int64_t(1) << 28;
 
 struct PictureDimensions {
@@ -30,8 +33,8 @@ std::optional<PictureDimensions> ReadPictureDimensions(const QString& path);
 std::optional<PictureDimensions> ReadPictureDimensions(const QString& path, qint64* fileSize);
 
 // The picture as stored (no Exif turn), shrunk by the decoder to 1/scaleDenominator (1, 2, 4
-// or 8): grey samples for a grey picture, RGB for any other. A truncated or corrupt picture is an error, not a picture padded with
-// grey.
+// or 8): grey samples for a grey picture, RGB for any other. A truncated or corrupt picture is an
+// error, not a picture padded with grey. A file is read in pieces as the decoder goes.
 std::optional<Image> DecodeJpeg(const QByteArray& bytes, int scaleDenominator, QString* error);
 std::optional<Image> DecodeJpegFile(const QString& path, int scaleDenominator, QString* error);
 
@@ -45,6 +48,11 @@ struct DecodedJpeg {
 // at the smallest DCT scale that still covers the fitted size; grey samples when asked.
 std::optional<DecodedJpeg> DecodeForBox(const QByteArray& bytes, Size box, bool greyscale,
                                         QString* error);
+// The same from a file, into `out`, whose picture buffer is reused when it is large enough (so a
+// loop over many pictures does not ask the system for fresh memory each time). False with the
+// reason in *error.
+bool DecodeFileForBox(const QString& path, Size box, bool greyscale, DecodedJpeg& out,
+                      QString* error);
 
 // A baseline JPEG of the image (RGB or grey) at quality 1..100.
 std::optional<QByteArray> EncodeJpeg(const Image& image, int quality, QString* error);

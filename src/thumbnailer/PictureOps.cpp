@@ -12,8 +12,9 @@ constexpr int kWeightOne = 1 << kWeightBits;
 // For every output position along one axis: the first source index and the fixed-point weights
 // of the source samples that make it. The weights of one output sum to exactly kWeightOne.
 struct Taps {
-    int size = 0;  // weights per output (the same for all, zero-padded)
+    int size = 0;  // room for weights per output (the same for all, zero-padded)
     std::vector<int> first;
+    std::vector<int> count;  // weights in use from `first` on: none of them is zero at either end
     std::vector<std::int32_t> weights;
 };
 
@@ -24,6 +25,7 @@ Taps makeTaps(int sourceLength, int targetLength)
     Taps taps;
     taps.size = static_cast<int>(std::ceil(radius)) * 2 + 1;
     taps.first.resize(static_cast<size_t>(targetLength));
+    taps.count.resize(static_cast<size_t>(targetLength));
     taps.weights.assign(static_cast<size_t>(targetLength) * taps.size, 0);
     std::vector<double> raw(static_cast<size_t>(taps.size));
     for (int out = 0; out < targetLength; ++out) {
@@ -53,7 +55,16 @@ Taps makeTaps(int sourceLength, int targetLength)
                 biggest = k;
         }
         w[biggest] += kWeightOne - total;  // rounding rest, so flat areas stay exactly flat
-        taps.first[static_cast<size_t>(out)] = lo;
+        // Zero weights at the ends cost work and add nothing: start at the first that counts.
+        int from = 0, to = taps.size;
+        while (w[from] == 0)
+            ++from;
+        while (w[to - 1] == 0)
+            --to;
+        std::copy(w + from, w + to, w);
+        std::fill(w + (to - from), w + taps.size, 0);
+        taps.first[static_cast<size_t>(out)] = lo + from;
+        taps.count[static_cast<size_t>(out)] = to - from;
     }
     return taps;
 }
@@ -64,43 +75,62 @@ inline std::uint8_t toSample(std::int32_t accumulated)
     return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
 }
 
-Image resizeRows(const Image& source, int width)
+// One row of RGB or grey samples scaled to its new width. The sums stay in registers.
+void resizeRgbRow(const std::uint8_t* in, std::uint8_t* dst, int width, const Taps& taps)
 {
-    const Taps taps = makeTaps(source.width, width);
-    const int c = source.channels;
-    Image out(width, source.height, c);
-    for (int y = 0; y < source.height; ++y) {
-        const std::uint8_t* in = source.row(y);
-        std::uint8_t* dst = out.row(y);
-        for (int x = 0; x < width; ++x) {
-            const std::int32_t* w = &taps.weights[static_cast<size_t>(x) * taps.size];
-            const int first = taps.first[static_cast<size_t>(x)];
-            const int count = std::min(taps.size, source.width - first);
-            for (int ch = 0; ch < c; ++ch) {
-                std::int32_t acc = 0;
-                for (int k = 0; k < count; ++k)
-                    acc += w[k] * in[(first + k) * c + ch];
-                dst[x * c + ch] = toSample(acc);
-            }
+    for (int x = 0; x < width; ++x) {
+        const std::int32_t* w = &taps.weights[static_cast<size_t>(x) * taps.size];
+        const std::uint8_t* p = in + taps.first[static_cast<size_t>(x)] * 3;
+        const int count = taps.count[static_cast<size_t>(x)];
+        std::int32_t r = 0, g = 0, b = 0;
+        for (int k = 0; k < count; ++k, p += 3) {
+            r += w[k] * p[0];
+            g += w[k] * p[1];
+            b += w[k] * p[2];
         }
+        dst[x * 3] = toSample(r);
+        dst[x * 3 + 1] = toSample(g);
+        dst[x * 3 + 2] = toSample(b);
     }
-    return out;
 }
 
-Image resizeColumns(const Image& source, int height)
+void resizeGreyRow(const std::uint8_t* in, std::uint8_t* dst, int width, const Taps& taps)
+{
+    for (int x = 0; x < width; ++x) {
+        const std::int32_t* w = &taps.weights[static_cast<size_t>(x) * taps.size];
+        const std::uint8_t* p = in + taps.first[static_cast<size_t>(x)];
+        const int count = taps.count[static_cast<size_t>(x)];
+        std::int32_t v = 0;
+        for (int k = 0; k < count; ++k)
+            v += w[k] * p[k];
+        dst[x] = toSample(v);
+    }
+}
+
+void resizeRows(const Image& source, int width, Image& out)
+{
+    const Taps taps = makeTaps(source.width, width);
+    out.reshape(width, source.height, source.channels);
+    for (int y = 0; y < source.height; ++y) {
+        if (source.channels == 3)
+            resizeRgbRow(source.row(y), out.row(y), width, taps);
+        else
+            resizeGreyRow(source.row(y), out.row(y), width, taps);
+    }
+}
+
+void resizeColumns(const Image& source, int height, Image& out)
 {
     const Taps taps = makeTaps(source.height, height);
     const int rowLength = source.width * source.channels;
-    Image out(source.width, height, source.channels);
+    out.reshape(source.width, height, source.channels);
     std::vector<std::int32_t> acc(static_cast<size_t>(rowLength));
     for (int y = 0; y < height; ++y) {
         const std::int32_t* w = &taps.weights[static_cast<size_t>(y) * taps.size];
         const int first = taps.first[static_cast<size_t>(y)];
-        const int count = std::min(taps.size, source.height - first);
+        const int count = taps.count[static_cast<size_t>(y)];
         std::fill(acc.begin(), acc.end(), 0);
         for (int k = 0; k < count; ++k) {
-            if (w[k] == 0)
-                continue;
             const std::uint8_t* in = source.row(first + k);
             for (int i = 0; i < rowLength; ++i)
                 acc[static_cast<size_t>(i)] += w[k] * in[i];
@@ -109,29 +139,46 @@ Image resizeColumns(const Image& source, int height)
         for (int i = 0; i < rowLength; ++i)
             dst[i] = toSample(acc[static_cast<size_t>(i)]);
     }
-    return out;
 }
 }  // namespace
 
+void Resize(const Image& source, int width, int height, Image& out, Image& between)
+{
+    if (source.width == width && source.height == height) {
+        out.reshape(width, height, source.channels);
+        std::copy(source.pixels.begin(), source.pixels.end(), out.pixels.begin());
+    } else if (source.width == width) {
+        resizeColumns(source, height, out);
+    } else if (source.height == height) {
+        resizeRows(source, width, out);
+    } else {
+        // Rows first: the column pass then works on the narrower picture.
+        resizeRows(source, width, between);
+        resizeColumns(between, height, out);
+    }
+}
+
 Image Resize(const Image& source, int width, int height)
 {
-    if (source.width == width && source.height == height)
-        return source;
-    // Rows first: the column pass then works on the narrower picture.
-    if (source.width == width)
-        return resizeColumns(source, height);
-    if (source.height == height)
-        return resizeRows(source, width);
-    return resizeColumns(resizeRows(source, width), height);
+    Image out, between;
+    Resize(source, width, height, out, between);
+    return out;
 }
 
 Image Orient(const Image& stored, int orientation)
 {
     if (orientation < 2 || orientation > 8)
         return stored;
+    Image out;
+    Orient(stored, orientation, out);
+    return out;
+}
+
+void Orient(const Image& stored, int orientation, Image& out)
+{
     const int w = stored.width, h = stored.height, c = stored.channels;
     const bool swaps = orientation >= 5;
-    Image out(swaps ? h : w, swaps ? w : h, c);
+    out.reshape(swaps ? h : w, swaps ? w : h, c);
     for (int y = 0; y < out.height; ++y) {
         std::uint8_t* dst = out.row(y);
         for (int x = 0; x < out.width; ++x) {
@@ -148,13 +195,19 @@ Image Orient(const Image& stored, int orientation)
             std::memcpy(dst + x * c, stored.row(sy) + sx * c, static_cast<size_t>(c));
         }
     }
-    return out;
 }
 
 Image Compose(const Image& picture, int width, int height, const std::uint8_t* background)
 {
+    Image out;
+    Compose(picture, width, height, background, out);
+    return out;
+}
+
+void Compose(const Image& picture, int width, int height, const std::uint8_t* background, Image& out)
+{
     const int c = picture.channels;
-    Image out(width, height, c);
+    out.reshape(width, height, c);
     for (int y = 0; y < height; ++y) {
         std::uint8_t* dst = out.row(y);
         for (int x = 0; x < width; ++x)
@@ -172,7 +225,6 @@ Image Compose(const Image& picture, int width, int height, const std::uint8_t* b
             std::memcpy(out.row(ty) + (left + from) * c, picture.row(y) + from * c,
                         static_cast<size_t>(to - from) * c);
     }
-    return out;
 }
 
 }  // namespace thumbnailer

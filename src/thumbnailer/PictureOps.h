@@ -12,12 +12,18 @@ using picture::Image;
 // Scales to exactly width x height (both >= 1). Shrinking averages every source pixel under
 // an output pixel (a triangle filter as wide as the step); enlarging interpolates linearly.
 Image Resize(const Image& source, int width, int height);
+// The same into `out`, with `between` for the picture scaled in one direction; both buffers are
+// reused (Image::reshape). `out` and `between` must not be `source`.
+void Resize(const Image& source, int width, int height, Image& out, Image& between);
 
 // The picture as it is to be seen for an Exif orientation 1..8 (5..8 swap width and height).
 Image Orient(const Image& stored, int orientation);
+// The same into `out` (not `stored`), for an orientation 2..8.
+void Orient(const Image& stored, int orientation, Image& out);
 
 // A width x height picture of the background colour with `picture` centred on it.
 // `background` holds one sample per channel of the picture (R, G, B or grey).
 Image Compose(const Image& picture, int width, int height, const std::uint8_t* background);
+void Compose(const Image& picture, int width, int height, const std::uint8_t* background, Image& out);
 
 }  // namespace thumbnailer

@@ -1,6 +1,5 @@
 #include "thumbnailer/Thumbnail.h"
 
-#include "picture/JpegCodec.h"
 #include "thumbnailer/PictureOps.h"
 
 #include <cmath>
@@ -23,22 +22,48 @@ void backgroundSamples(quint32 colorRef, bool greyscale, std::uint8_t (&samples)
     samples[1] = static_cast<std::uint8_t>(green);
     samples[2] = static_cast<std::uint8_t>(blue);
 }
+
+void giveBackLarge(picture::Image& image)
+{
+    if (image.pixels.capacity() > ThumbnailWorkspace::kKeptBytes)
+        image = picture::Image();
+}
+
+// Gives back what a large picture made the workspace grow to, however the thumbnail ended.
+class WorkspaceTrim {
+public:
+    explicit WorkspaceTrim(ThumbnailWorkspace& workspace) : w_(workspace) {}
+    ~WorkspaceTrim()
+    {
+        for (picture::Image* image : {&w_.decoded.picture, &w_.between, &w_.scaled, &w_.upright, &w_.composed})
+            giveBackLarge(*image);
+    }
+    WorkspaceTrim(const WorkspaceTrim&) = delete;
+    WorkspaceTrim& operator=(const WorkspaceTrim&) = delete;
+
+private:
+    ThumbnailWorkspace& w_;
+};
 }  // namespace
 
-std::optional<QByteArray> MakeThumbnail(const QByteArray& picture, const ThumbnailFormat& format,
-                                        QString* error)
+std::optional<QByteArray> MakeThumbnail(const QString& picturePath, const ThumbnailFormat& format,
+                                        ThumbnailWorkspace& w, QString* error)
 {
     const picture::Size box{format.width, format.height};
+    const WorkspaceTrim trim(w);
     try {
-        std::optional<picture::DecodedJpeg> decoded = picture::DecodeForBox(picture, box, format.greyscale, error);
-        if (!decoded)
+        if (!picture::DecodeFileForBox(picturePath, box, format.greyscale, w.decoded, error))
             return std::nullopt;
-        const Image scaled = Resize(decoded->picture, decoded->fitted.width, decoded->fitted.height);
-        decoded->picture = Image();  // the largest buffer, no longer needed
-        const Image upright = Orient(scaled, decoded->orientation);
+        Resize(w.decoded.picture, w.decoded.fitted.width, w.decoded.fitted.height, w.scaled, w.between);
+        const picture::Image* upright = &w.scaled;
+        if (w.decoded.orientation >= 2 && w.decoded.orientation <= 8) {
+            Orient(w.scaled, w.decoded.orientation, w.upright);
+            upright = &w.upright;
+        }
         std::uint8_t background[3] = {0, 0, 0};
         backgroundSamples(format.background, format.greyscale, background);
-        return picture::EncodeJpeg(Compose(upright, box.width, box.height, background), format.quality, error);
+        Compose(*upright, box.width, box.height, background, w.composed);
+        return picture::EncodeJpeg(w.composed, format.quality, error);
     } catch (const std::bad_alloc&) {
         if (error)
             *error = QStringLiteral("out of memory");

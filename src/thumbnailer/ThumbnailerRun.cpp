@@ -6,12 +6,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <sched.h>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -25,24 +25,27 @@ int usableCores()
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-// One picture; the reason it was skipped, or "" when its thumbnail was written.
-QString makeOne(const QString& picture, const QString& directory, const ThumbnailFormat& format)
+// One picture; the reason it was skipped, or "" when its thumbnail was written. The thumbnail
+// goes to a temporary file renamed into place, without waiting for the disk: it is made again
+// from its picture whenever needed.
+QString makeOne(const QString& picture, const QString& directory, const ThumbnailFormat& format,
+                ThumbnailWorkspace& workspace)
 {
-    const QFileInfo source(picture);
-    const QString name = source.fileName();
-    if (name.isEmpty() || !source.isFile())
+    const QString name = picture.mid(picture.lastIndexOf(QLatin1Char('/')) + 1);
+    struct stat source {};
+    if (name.isEmpty() || ::stat(QFile::encodeName(picture).constData(), &source) != 0
+        || !S_ISREG(source.st_mode))
         return QStringLiteral("missing");
+    // The same file under another name (the same directory, a link): never write over it.
     const QString target = directory + name;
-    if (source.canonicalFilePath() == QFileInfo(target).canonicalFilePath())
+    struct stat existing {};
+    if (::stat(QFile::encodeName(target).constData(), &existing) == 0
+        && existing.st_dev == source.st_dev && existing.st_ino == source.st_ino)
         return QStringLiteral("the thumbnail would replace the picture itself");
-    QFile in(picture);
-    if (!in.open(QIODevice::ReadOnly))
-        return in.errorString();
     QString error;
-    const std::optional<QByteArray> thumbnail = MakeThumbnail(in.readAll(), format, &error);
+    const std::optional<QByteArray> thumbnail = MakeThumbnail(picture, format, workspace, &error);
     if (!thumbnail)
         return error.isEmpty() ? QStringLiteral("not a readable JPEG picture") : error;
-    // A thumbnail is made again from its picture: no wait for the disk.
     platform::AtomicWriter out(target, platform::Durability::Regenerable);
     if (!out.write(*thumbnail) || !out.commit())
         return QStringLiteral("cannot write ") + target + QStringLiteral(": ") + out.errorString();
@@ -83,10 +86,11 @@ RunSummary MakeThumbnails(const QStringList& pictures, const QString& directory,
     std::atomic<int> made{0};
     std::mutex problemsLock;
     auto work = [&] {
+        ThumbnailWorkspace workspace;
         for (qsizetype i = next++; i < pictures.size(); i = next++) {
             QString problem;
             try {
-                problem = makeOne(pictures.at(i), directory, format);
+                problem = makeOne(pictures.at(i), directory, format, workspace);
             } catch (const std::exception& e) {
                 problem = QString::fromLocal8Bit(e.what());
             }

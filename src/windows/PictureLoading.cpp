@@ -5,10 +5,10 @@
 
 namespace windows {
 
-std::optional<QImage> LoadFullPicture(const QString& path)
+std::optional<QImage> LoadPicture(const QString& path, int denominator)
 {
     QString error;
-    const std::optional<picture::Image> image = picture::DecodeJpegFile(path, 1, &error);
+    const std::optional<picture::Image> image = picture::DecodeJpegFile(path, denominator, &error);
     if (!image)
         return std::nullopt;
     QImage converted = ToQImage(*image);

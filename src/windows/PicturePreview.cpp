@@ -2,7 +2,7 @@
 
 #include "picture/Geometry.h"
 #include "picture/JpegCodec.h"
-#include "windows/PictureImage.h"
+#include "windows/PictureLoading.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -17,15 +17,11 @@ bool ShowPreview(QLabel* box, const QString& path)
     // Large pictures are shrunk by the decoder, never below the box.
     const int denominator = picture::DctScaleDenominator(size->width, size->height,
                                                          {box->width(), box->height()});
-    QString error;
-    const auto decoded = picture::DecodeJpegFile(path, denominator, &error);
-    if (!decoded)
-        return false;
-    const QImage image = ToQImage(*decoded);
-    if (image.isNull())
+    const std::optional<QImage> image = LoadPicture(path, denominator);
+    if (!image)
         return false;
     box->setPixmap(QPixmap::fromImage(
-        image.scaled(box->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        image->scaled(box->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     return true;
 }
 

@@ -21,7 +21,7 @@ constexpr QPoint kPreviewPlace{136, 23};
 bool TForm1::loadPreviewPicture(const QString& path)
 {
     previewimage->hide();
-    const std::optional<QImage> picture = LoadFullPicture(path);
+    const std::optional<QImage> picture = LoadPicture(path);
     if (!picture)
         return false;
     previewPicture_ = *picture;

@@ -413,6 +413,13 @@ void Tfilelistwindow::FormShow()
 {
     SortingPreviewDir = withSlash(PictureDirectory ? PictureDirectory() : QString());
     selectRow(0);
+    // A page label marked beside the entry clicked in an earlier run or list would now stand
+    // beside another picture: no label is marked until the next click.
+    {
+        const QSignalBlocker quiet(ListBox1);
+        ListBox1->setCurrentRow(-1);
+        ListBox1->clearSelection();
+    }
     // The first entry is selected, yet only a click (or a move to the first or last place)
     // enables deleting it.
     if (Dateiliste->count() > 0)

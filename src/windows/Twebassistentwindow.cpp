@@ -151,7 +151,7 @@ void Twebassistentwindow::ShowAssistantStep()
     if (const std::optional<platform::TextFile> text =
             platform::readTextLines(AssistantDir + Label1->text() + QStringLiteral(".txt")))
         webmemo->setPlainText(text->lines.join(QLatin1Char('\n')));
-    if (const std::optional<QImage> picture = LoadFullPicture(AssistantDir + n + QStringLiteral(".jpg")))
+    if (const std::optional<QImage> picture = LoadPicture(AssistantDir + n + QStringLiteral(".jpg")))
         Image1->setPixmap(QPixmap::fromImage(*picture));
 }
 

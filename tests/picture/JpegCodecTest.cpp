@@ -1,10 +1,14 @@
+#include "picture/DecodeBudget.h"
 #include "picture/JpegCodec.h"
 #include "support/TempTree.h"
 #include "support/TestJpeg.h"
 
+#include <QFile>
 #include <QSize>
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -63,22 +67,6 @@ TEST(PictureHeader, RefusedHeadersComeBackAsNothingInsteadOfEndingTheProgram)
     EXPECT_FALSE(ReadPictureDimensions(tree.path()));  // a directory
 }
 
-namespace {
-// The picture with the size its frame header claims changed; the data stays that of the picture.
-QByteArray claimingSize(const TestJpeg& picture, int width, int height)
-{
-    QByteArray bytes = picture.bytes();
-    const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
-    if (frame < 0)
-        return {};
-    bytes[frame + 5] = char(height >> 8);
-    bytes[frame + 6] = char(height & 0xFF);
-    bytes[frame + 7] = char(width >> 8);
-    bytes[frame + 8] = char(width & 0xFF);
-    return bytes;
-}
-}  // namespace
-
 TEST(JpegCodec, DecodesAtEachDctScaleWithSidesRoundedUp)
 {
     const TestJpeg jpeg = TestJpeg::make(41, 23);
@@ -112,21 +100,155 @@ TEST(JpegCodec, DecodedSamplesFollowThePicture)
     EXPECT_GT(bottomRight[1], 225);
 }
 
-TEST(JpegCodec, AHeaderClaimingAHugePictureIsRefusedBeforeAnythingIsAllocated)
+namespace {
+// Every way the library decodes a picture; the error text, empty when the picture was decoded.
+struct DecodePath {
+    const char* name;
+    std::function<QString(const QString& path, const QByteArray& bytes)> decode;
+};
+
+QString errorOf(bool decoded, const QString& error)
 {
-    const QByteArray huge = claimingSize(TestJpeg::make(16, 16), 60000, 60000);
-    ASSERT_FALSE(huge.isEmpty());
-    for (int denominator : {1, 8}) {
-        QString error;
-        EXPECT_FALSE(picture::DecodeJpeg(huge, denominator, &error)) << denominator;
-        EXPECT_EQ(error, QStringLiteral("picture too large"));
-    }
-    QString error;
-    EXPECT_FALSE(picture::DecodeForBox(huge, {320, 240}, false, &error));
-    EXPECT_EQ(error, QStringLiteral("picture too large"));
-    // The header alone is still read: the page shows the size the file claims.
+    return decoded ? QString() : (error.isEmpty() ? QStringLiteral("?") : error);
+}
+
+std::vector<DecodePath> decodePaths()
+{
+    return {
+        {"bytes, full size", [](const QString&, const QByteArray& bytes) {
+             QString error;
+             return errorOf(picture::DecodeJpeg(bytes, 1, &error).has_value(), error);
+         }},
+        {"bytes, 1/8", [](const QString&, const QByteArray& bytes) {
+             QString error;
+             return errorOf(picture::DecodeJpeg(bytes, 8, &error).has_value(), error);
+         }},
+        {"file, 1/8", [](const QString& path, const QByteArray&) {
+             QString error;
+             return errorOf(picture::DecodeJpegFile(path, 8, &error).has_value(), error);
+         }},
+        {"bytes for a box", [](const QString&, const QByteArray& bytes) {
+             QString error;
+             return errorOf(picture::DecodeForBox(bytes, {120, 90}, false, &error).has_value(), error);
+         }},
+        {"file for a box", [](const QString& path, const QByteArray&) {
+             QString error;
+             picture::DecodedJpeg out;
+             return errorOf(picture::DecodeFileForBox(path, {120, 90}, true, out, &error), error);
+         }},
+    };
+}
+}  // namespace
+
+TEST(JpegCodec, AClaimAboveThePixelLimitIsRefusedBeforeAnyMemoryIsReserved)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* claimed;
+    };
+    const Case cases[] = {
+        // A few hundred bytes whose progressive frame claims the largest size a JPEG can have.
+        {"progressive 65500 x 65500", TestJpeg::make(16, 16, true).claimingSize(65500, 65500).bytes(),
+         "65500 x 65500"},
+        {"baseline 60000 x 60000", TestJpeg::make(16, 16).claimingSize(60000, 60000).bytes(),
+         "60000 x 60000"},
+        {"one column more than 16384 x 16384", TestJpeg::make(16, 16).claimingSize(16385, 16384).bytes(),
+         "16385 x 16384"},
+    };
     TempTree tree;
-    EXPECT_EQ(Size(tree.write(QStringLiteral("huge.jpg"), huge)), QSize(60000, 60000));
+    for (const Case& c : cases) {
+        ASSERT_LT(c.bytes.size(), 1000) << c.name;
+        const QString path = tree.write(QStringLiteral("huge.jpg"), c.bytes);
+        for (const DecodePath& decode : decodePaths()) {
+            SCOPED_TRACE(std::string(c.name) + ", " + decode.name);
+            picture::TakeDecodeMemoryPeak();
+            const QString error = decode.decode(path, c.bytes);
+            EXPECT_TRUE(error.startsWith(QStringLiteral("picture too large: "))) << error.toStdString();
+            EXPECT_TRUE(error.contains(QLatin1String(c.claimed))) << error.toStdString();
+            EXPECT_EQ(picture::TakeDecodeMemoryPeak().decodes, 0);
+        }
+        // The header alone is still read: the page shows the size the file claims.
+        EXPECT_TRUE(ReadPictureDimensions(path)) << c.name;
+    }
+}
+
+TEST(JpegCodec, PicturesUpToThePixelLimitAreDecoded)
+{
+    // Claims at or below the limit pass the size check; the 16 x 16 picture data then runs out,
+    // which is a damaged picture, not a refused size.
+    struct Case {
+        const char* name;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"16384 x 16384, the limit", 16384, 16384},
+        {"a 108-megapixel camera picture", 12000, 9000},
+        {"a 65500 x 4096 panorama", 65500, 4096},
+    };
+    TempTree tree;
+    for (const Case& c : cases) {
+        const QByteArray bytes = TestJpeg::make(16, 16).claimingSize(c.width, c.height).bytes();
+        const QString path = tree.write(QStringLiteral("big.jpg"), bytes);
+        for (const DecodePath& decode : decodePaths()) {
+            if (std::string(decode.name) == "bytes, full size")
+                continue;  // the picture alone would take gigabytes
+            SCOPED_TRACE(std::string(c.name) + ", " + decode.name);
+            const QString error = decode.decode(path, bytes);
+            EXPECT_FALSE(error.isEmpty());
+            EXPECT_FALSE(error.contains(QLatin1String("too large"))) << error.toStdString();
+        }
+    }
+}
+
+TEST(PictureHeader, AFileIsReadInPiecesNeverWhole)
+{
+    // The picture followed by 64 GiB of nothing (a sparse file): whoever read the whole file into
+    // memory would fail or take minutes.
+    TempTree tree;
+    const QByteArray bytes = TestJpeg::make(40, 30).bytes();
+    const QString path = tree.write(QStringLiteral("long.jpg"), bytes);
+    QFile file(path);
+    ASSERT_TRUE(file.resize(qint64(64) << 30));
+    EXPECT_EQ(Size(path), QSize(40, 30));
+    QString error;
+    const auto image = picture::DecodeJpegFile(path, 1, &error);
+    ASSERT_TRUE(image) << error.toStdString();
+    EXPECT_EQ(image->width, 40);
+    picture::DecodedJpeg decoded;
+    EXPECT_TRUE(picture::DecodeFileForBox(path, {20, 15}, false, decoded, &error)) << error.toStdString();
+    EXPECT_EQ(decoded.picture.width, 20);
+}
+
+TEST(JpegCodec, AProgressivePictureDecodesExactlyAsItsBaselineTwin)
+{
+    // The same samples at the same quality: only the order of the data differs, so every scale
+    // gives the same samples, also where the decoder stops after the scans a small picture uses.
+    const int width = 203, height = 157;
+    std::vector<unsigned char> rgb(size_t(width) * height * 3);
+    std::uint32_t state = 12345;
+    for (size_t i = 0; i < rgb.size(); ++i) {
+        state = state * 1103515245u + 12345u;
+        const size_t pixel = i / 3;
+        rgb[i] = static_cast<unsigned char>((pixel % width) * (i % 3 + 1) + (state >> 27));
+    }
+    const QByteArray baseline = TestJpeg::encode(rgb.data(), width, height, false, 85).bytes();
+    const QByteArray progressive = TestJpeg::encode(rgb.data(), width, height, true, 85).bytes();
+    ASSERT_NE(baseline, progressive);
+    for (int denominator : {1, 2, 4, 8}) {
+        const auto a = picture::DecodeJpeg(baseline, denominator, nullptr);
+        const auto b = picture::DecodeJpeg(progressive, denominator, nullptr);
+        ASSERT_TRUE(a && b) << denominator;
+        EXPECT_EQ(a->pixels, b->pixels) << denominator;
+    }
+    for (bool grey : {false, true})
+        for (picture::Size box : {picture::Size{20, 15}, picture::Size{40, 30}, picture::Size{120, 90}}) {
+            const auto a = picture::DecodeForBox(baseline, box, grey, nullptr);
+            const auto b = picture::DecodeForBox(progressive, box, grey, nullptr);
+            ASSERT_TRUE(a && b) << box.width << (grey ? " grey" : "");
+            EXPECT_EQ(a->picture.channels, grey ? 1 : 3);
+            EXPECT_EQ(a->picture.pixels, b->picture.pixels) << box.width << (grey ? " grey" : "");
+        }
 }
 
 TEST(JpegCodec, DamagedOrMissingPicturesComeBackAsErrors)
@@ -137,6 +259,9 @@ TEST(JpegCodec, DamagedOrMissingPicturesComeBackAsErrors)
     cut.truncateTo(whole.bytes().size() - 40);
     std::vector<NamedBytes> cases = unreadableHeaders();
     cases.push_back({"cut in the picture data", cut.bytes()});
+    const TestJpeg progressive = TestJpeg::make(40, 30, true);
+    cases.push_back({"progressive, cut in its last scan",
+                     TestJpeg(progressive).truncateTo(progressive.bytes().size() - 20).bytes()});
     for (const auto& c : cases) {
         QString error;
         EXPECT_FALSE(picture::DecodeJpeg(c.bytes, 1, &error)) << c.name;

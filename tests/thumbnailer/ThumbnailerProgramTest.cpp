@@ -6,8 +6,10 @@
 #include "support/TestJpeg.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <cstdio>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -18,7 +20,7 @@ namespace {
 // A thumbnail as the test sees it: decoded in-process by the picture library, as it is stored.
 struct Decoded {
     int width = 0, height = 0, components = 0;
-    std::vector<unsigned char> samples;
+    std::vector<std::uint8_t> samples;
     int at(int x, int y, int c) const { return samples[(size_t(y) * width + x) * components + c]; }
 };
 
@@ -40,21 +42,6 @@ int firstQuantValue(const QByteArray& bytes)
 {
     const qsizetype dqt = bytes.indexOf(QByteArray("\xFF\xDB", 2));
     return dqt < 0 ? -1 : static_cast<unsigned char>(bytes.at(dqt + 5));
-}
-
-// The picture's bytes with an Exif block right after the start marker that holds only the
-// orientation tag (little-endian TIFF, one entry).
-QByteArray withOrientation(const TestJpeg& picture, int orientation)
-{
-    QByteArray payload("Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0", 24);
-    payload += char(orientation);
-    payload += QByteArray(7, '\0');  // rest of the value, next IFD offset 0
-    const int length = static_cast<int>(payload.size()) + 2;
-    QByteArray segment("\xFF\xE1", 2);
-    segment += char(length >> 8);
-    segment += char(length & 0xFF);
-    segment += payload;
-    return picture.bytes().left(2) + segment + picture.bytes().mid(2);
 }
 
 struct Options {
@@ -98,11 +85,17 @@ protected:
     }
 
     // Puts the marker down and runs the program as the main program starts it; the exit code.
-    int run()
+    // A non-zero `addressSpace` limits the memory the program may reserve.
+    int run(rlim_t addressSpace = 0)
     {
         tree_.writeLines("thumbnailer/ZembaActive.txt", {options::kThumbnailerMarkerLine});
         QProcess process;
         process.setWorkingDirectory(dir_);
+        if (addressSpace > 0)
+            process.setChildProcessModifier([addressSpace] {
+                const rlimit limit{addressSpace, addressSpace};
+                setrlimit(RLIMIT_AS, &limit);
+            });
         process.start(program_, {"?", "2", "3", "4", "5", "1"});
         EXPECT_TRUE(process.waitForFinished(60000));
         messages_ = QString::fromLocal8Bit(process.readAllStandardError());
@@ -245,7 +238,7 @@ TEST_F(ThumbnailerProgram, TurnsEachPictureUprightByItsExifOrientation)
         options.widt = turned ? "080" : "160";
         options.heig = turned ? "160" : "080";
         writeOptions(options);
-        writeList({picture("o.jpg", withOrientation(stored, c.orientation))});
+        writeList({picture("o.jpg", TestJpeg(stored).withOrientation(c.orientation).bytes())});
         EXPECT_EQ(run(), 0);
         const Decoded t = thumbnail("o.jpg");
         ASSERT_EQ(t.width, turned ? 80 : 160);
@@ -345,12 +338,59 @@ TEST_F(ThumbnailerProgram, RemovesTheMarkerHoweverTheRunEnds)
 
 TEST_F(ThumbnailerProgram, NeverReplacesAPictureWithItsOwnThumbnail)
 {
-    // No thumbnail directory name: the thumbnail would land on the picture itself.
+    // Each way the thumbnail's path can name the picture itself.
+    struct Case {
+        const char* name;
+        const char* ddir;
+        std::function<void(TempTree&)> setUp;
+    };
+    const Case cases[] = {
+        {"no thumbnail directory name", "", [](TempTree&) {}},
+        {"the pages directory by another name", "./", [](TempTree&) {}},
+        {"a link to the picture where the thumbnail goes", "thumbnails/",
+         [](TempTree& tree) {
+             tree.mkdir("pages/thumbnails");
+             QFile::link("../a.jpg", tree.path("pages/thumbnails/a.jpg"));
+         }},
+        {"a thumbnail directory that is a link to the pages directory", "thumbnails/",
+         [](TempTree& tree) { QFile::link(".", tree.path("pages/thumbnails")); }},
+    };
     const QByteArray original = TestJpeg::make(160, 120).bytes();
-    Options options;
-    options.ddir = "";
-    writeOptions(options);
-    writeList({picture("a.jpg", original)});
-    EXPECT_EQ(run(), 1);
-    EXPECT_EQ(tree_.read("pages/a.jpg"), original);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempTree tree;  // a fresh pages directory for each case
+        const QString pages = tree.mkdir("pages");
+        const QString a = tree.write("pages/a.jpg", original);
+        c.setUp(tree);
+        Options options;
+        options.ddir = c.ddir;
+        writeOptions(options, pages);
+        writeList({a, picture("other.jpg", original)});
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(tree.read("pages/a.jpg"), original);
+        EXPECT_TRUE(messages_.contains(QLatin1String("a.jpg: the thumbnail would replace the picture itself")))
+            << messages_.toStdString();
+        EXPECT_TRUE(QFileInfo(tree.path("pages/a.jpg")).isFile());
+    }
+}
+
+TEST_F(ThumbnailerProgram, SkipsPicturesAboveThePixelLimitWithoutReservingTheirMemory)
+{
+    // A few hundred bytes whose progressive frame claims 65500 x 65500: decoding it would reserve
+    // about 13 GB. With the program's address space limited to 2 GiB, that reservation would
+    // fail; refusing it after the header makes the others' thumbnails as usual.
+    const QByteArray huge = TestJpeg::make(16, 16, true).claimingSize(65500, 65500).bytes();
+    ASSERT_LT(huge.size(), 1000);
+    writeOptions({});
+    writeList({picture("huge.jpg", huge), picture("good.jpg", TestJpeg::make(160, 120, true).bytes())});
+#if defined(__SANITIZE_ADDRESS__)
+    const rlim_t limit = 0;  // the sanitizer's shadow memory needs far more address space
+#else
+    const rlim_t limit = rlim_t(2) << 30;
+#endif
+    EXPECT_EQ(run(limit), 1);
+    EXPECT_EQ(tree_.files("pages/thumbnails"), QStringList({"good.jpg"}));
+    EXPECT_TRUE(messages_.contains(QLatin1String("huge.jpg: picture too large: 65500 x 65500 pixels")))
+        << messages_.toStdString();
+    EXPECT_FALSE(markerLeft());
 }

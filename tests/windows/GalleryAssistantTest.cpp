@@ -171,7 +171,7 @@ TEST(GalleryAssistantFiles, EveryStepHasItsTwoTextsAndAPictureBesideTheProgram)
         }
         const QString picture = dir + number + QStringLiteral(".jpg");
         ASSERT_TRUE(QFileInfo::exists(picture)) << n;
-        const std::optional<QImage> image = windows::LoadFullPicture(picture);
+        const std::optional<QImage> image = windows::LoadPicture(picture);
         ASSERT_TRUE(image.has_value()) << n;
         EXPECT_EQ(image->size(), QSize(185, 89)) << n;
     }

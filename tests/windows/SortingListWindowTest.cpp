@@ -97,6 +97,11 @@ TEST_F(SortingListWindow, ShowingSelectsTheFirstEntryButLeavesDeletingOff)
     click(2);
     EXPECT_TRUE(deleteEnabled());
     EXPECT_EQ(w->ListBox1->currentRow(), 2);  // the page label beside it is marked
+    // The next run shows the window again with the first entry selected: the label marked
+    // beside the entry clicked before would now stand beside another picture.
+    open(kABCDE);
+    EXPECT_EQ(current(), 0);
+    EXPECT_TRUE(w->ListBox1->selectedItems().isEmpty());
 }
 
 struct MoveCase {
@@ -126,8 +131,9 @@ TEST_P(SortingListMoves, MovesPlaceTheEntryAndKeepTheSelectionAsTheButtonSays)
     (w->*c.button)->click();
     EXPECT_EQ(entries(), c.after);
     EXPECT_EQ(w->Dateiliste->selectedItems().size(), c.rowAfter >= 0 ? 1 : 0);
-    if (c.rowAfter >= 0)
+    if (c.rowAfter >= 0) {
         EXPECT_EQ(current(), c.rowAfter);
+    }
     EXPECT_EQ(deleteEnabled(), c.deleteAfter);
     EXPECT_EQ(plans, 0) << "a move never changes the number of entries";
     EXPECT_FALSE(w->MoveGuard);
