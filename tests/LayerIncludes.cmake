@@ -2,18 +2,25 @@ cmake_policy(VERSION 3.21)
 # Refuses an #include "layer/..." that points up the layers: a layer may include only its own
 # headers and those of the layers below it. Run as a test: cmake -DGALVORA_SOURCE_DIR=... -P.
 #   platform  <-  options, picture  <-  generator, thumbnailer  <-  windows
+#   generator  <-  edition2/run;  windows, edition2/run  <-  edition2
 set(allowed_platform platform)
 set(allowed_options platform options)
 set(allowed_picture platform picture)
 set(allowed_generator platform options picture generator)
 set(allowed_thumbnailer platform options picture thumbnailer)
 set(allowed_windows platform options picture generator windows)
+set(allowed_edition2run platform options picture generator edition2run)
+set(allowed_edition2 platform options picture generator windows edition2run edition2)
 
 # The layer of a path below src/ or below a test folder; the widget side of the platform seam
 # belongs to the windows.
 function(layer_of path out)
   if(path MATCHES "^platform/widgets/")
     set(${out} windows PARENT_SCOPE)
+  elseif(path MATCHES "^edition2/run/")
+    set(${out} edition2run PARENT_SCOPE)
+  elseif(path MATCHES "^edition2/")
+    set(${out} edition2 PARENT_SCOPE)
   elseif(path MATCHES "^(platform|options|picture|generator|thumbnailer|windows)/")
     set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
   else()

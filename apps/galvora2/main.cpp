@@ -1,9 +1,10 @@
 // Galvora2, the version-2 gallery generator.
+#include "edition2/Startup2.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Galvora V2.12"));
-    return 0;
+    return edition2::runGalvora2(app);
 }

@@ -22,20 +22,21 @@ namespace generator {
 namespace {
 using platform::MessageBox;
 
-// A picture name from a list must be a bare file name, so it never reaches another directory.
-// A backslash is an ordinary character of a file name here.
-bool isBareFileName(const QString& name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".")
-        && name != QLatin1String("..");
-}
 
 bool sameNameIgnoringAsciiCase(const QString& a, const QString& b)
 {
     return a.size() == b.size() && FindCommand(a, b) == 0;
 }
 
-bool sameFile(const QString& a, const QString& b)
+}  // namespace
+
+bool isBareFileName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".")
+        && name != QLatin1String("..");
+}
+
+bool isSameFile(const QString& a, const QString& b)
 {
     const QFileInfo first(a);
     const QFileInfo second(b);
@@ -43,32 +44,6 @@ bool sameFile(const QString& a, const QString& b)
         return first.canonicalFilePath() == second.canonicalFilePath();
     return first.absoluteFilePath() == second.absoluteFilePath();
 }
-
-// Puts the run's message box, clock and tick source in place for one click and the previous
-// ones back afterwards (a Stop click inside a run nests).
-class ServicesInPlace {
-public:
-    explicit ServicesInPlace(const RunServices& services)
-        : box_(platform::setMessageBoxResponder(services.messageBox)),
-          clock_(platform::setClock(services.clock)),
-          ticks_(platform::setTickSource(services.ticks))
-    {
-    }
-    ~ServicesInPlace()
-    {
-        platform::setTickSource(std::move(ticks_));
-        platform::setClock(std::move(clock_));
-        platform::setMessageBoxResponder(std::move(box_));
-    }
-    ServicesInPlace(const ServicesInPlace&) = delete;
-    ServicesInPlace& operator=(const ServicesInPlace&) = delete;
-
-private:
-    platform::MessageBoxResponder box_;
-    platform::ClockSource clock_;
-    platform::TickSource ticks_;
-};
-}  // namespace
 
 bool isSingleDirectoryEntry(const QString& name)
 {
@@ -96,6 +71,33 @@ PageNaming pageNamingOf(const options::GalleryOptions& options)
     naming.FirstPageFileName = options.Additional.FirstPageFileName;
     naming.NumberLength = options.Main.PageNumberLength;
     return naming;
+}
+
+void ReadPictureFacts(PageContext& page)
+{
+    // One open of the picture gives its size and its header.
+    const QString path = page.PictureDir + page.PictureName;
+    qint64 bytes = -1;
+    const auto size = picture::ReadPictureDimensions(path, &bytes);
+    if (bytes < 0)
+        bytes = platform::exactFileSize(path);  // there, but not readable
+    page.PictureSizeKB = bytes < 0 ? 0 : bytes / 1024;
+    if (size) {
+        page.RawWidth = static_cast<quint16>(size->width);
+        page.RawHeight = static_cast<quint16>(size->height);
+        page.PictureWidth = page.RawWidth;
+        page.PictureHeight = page.RawHeight;
+        if (page.Options.Main.AspectRatio) {
+            const VisiblePictureSize fitted = ComputeVisiblePictureSize(
+                page.RawWidth, page.RawHeight, page.Options.Main.AspectBoxWidth,
+                page.Options.Main.AspectBoxHeight);
+            page.PictureWidth = static_cast<quint16>(fitted.Width2);
+            page.PictureHeight = static_cast<quint16>(fitted.Height2);
+        }
+    } else {
+        page.PictureWidth = page.PictureHeight = 10;
+        page.RawWidth = page.RawHeight = 0;  // never the previous picture's size
+    }
 }
 
 QString currentTimeText()
@@ -265,7 +267,7 @@ bool GalleryRun::planIsSafe(const PagePlan& plan, const QString& templateFile, c
     }
     for (const QString& page : plan.PageList) {
         const QString path = Paths.PagesDir + page;
-        if (sameFile(path, templateFile))
+        if (isSameFile(path, templateFile))
             return refuseAfterLock(messages::pageWouldOverwriteTemplate(path));
     }
     return true;
@@ -397,28 +399,7 @@ bool GalleryRun::makePage(qint64 p)
     page.Options = host_.currentOptions();
 
     page.PictureName = state_.PictureList.value(p);
-    // One open of the picture gives its size and its header.
-    qint64 bytes = -1;
-    const auto size = picture::ReadPictureDimensions(PictureDir + page.PictureName, &bytes);
-    if (bytes < 0)
-        bytes = platform::exactFileSize(PictureDir + page.PictureName);  // there, but not readable
-    page.PictureSizeKB = bytes < 0 ? 0 : bytes / 1024;
-    if (size) {
-        page.RawWidth = static_cast<quint16>(size->width);
-        page.RawHeight = static_cast<quint16>(size->height);
-        page.PictureWidth = page.RawWidth;
-        page.PictureHeight = page.RawHeight;
-        if (page.Options.Main.AspectRatio) {
-            const VisiblePictureSize fitted = ComputeVisiblePictureSize(
-                page.RawWidth, page.RawHeight, page.Options.Main.AspectBoxWidth,
-                page.Options.Main.AspectBoxHeight);
-            page.PictureWidth = static_cast<quint16>(fitted.Width2);
-            page.PictureHeight = static_cast<quint16>(fitted.Height2);
-        }
-    } else {
-        page.PictureWidth = page.PictureHeight = 10;
-        page.RawWidth = page.RawHeight = 0;  // never the previous picture's size
-    }
+    ReadPictureFacts(page);
 
     ReplaceCommands(state_.engine, strip_, page);
 
@@ -480,23 +461,43 @@ void GalleryRun::finish(End end)
         break;
     }
     case End::Abort:
-        show(RunEvent::Kind::Unlocked);
-        show(RunEvent::Kind::RunEnded);
-        state_.ButtonReadsStop = false;
-        show(RunEvent::Kind::BusyHidden);
-        show(RunEvent::Kind::Unlocked);
-        show(RunEvent::Kind::HtmlFilesChanged);
-        break;
     case End::Common:
-        show(RunEvent::Kind::Unlocked);
-        show(RunEvent::Kind::BusyHidden);
-        show(RunEvent::Kind::RunEnded);
-        state_.ButtonReadsStop = false;
-        state_.CreationRunning = false;
-        resetCounter();
-        show(RunEvent::Kind::HtmlFilesChanged);
+        EndRun(end == End::Abort ? SharedRunEnd::Abort : SharedRunEnd::Common, state_,
+               host_.currentOptions().Main.Counterreset,
+               [this](const RunEvent& event) { host_.display(event); });
         break;
     }
+}
+
+void EndRun(SharedRunEnd end, GeneratorState& state, bool counterReset,
+            const std::function<void(const RunEvent&)>& display)
+{
+    const auto show = [&display](RunEvent::Kind kind) {
+        RunEvent event;
+        event.kind = kind;
+        display(event);
+    };
+    if (end == SharedRunEnd::Abort) {
+        show(RunEvent::Kind::Unlocked);
+        show(RunEvent::Kind::RunEnded);
+        state.ButtonReadsStop = false;
+        show(RunEvent::Kind::BusyHidden);
+        show(RunEvent::Kind::Unlocked);
+        show(RunEvent::Kind::HtmlFilesChanged);
+        return;
+    }
+    show(RunEvent::Kind::Unlocked);
+    show(RunEvent::Kind::BusyHidden);
+    show(RunEvent::Kind::RunEnded);
+    state.ButtonReadsStop = false;
+    state.CreationRunning = false;
+    if (counterReset)
+        state.StartNumber = 1;
+    RunEvent number;
+    number.kind = RunEvent::Kind::StartNumber;
+    number.number = state.StartNumber;
+    display(number);
+    show(RunEvent::Kind::HtmlFilesChanged);
 }
 
 }  // namespace generator

@@ -15,6 +15,8 @@
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
 
+#include <functional>
+
 namespace generator {
 
 // Modal results of the windows: OK, Close or Proceed, and Cancel.
@@ -25,6 +27,13 @@ inline constexpr int kModalCancel = 2;
 // stay one entry of it: no "/" or "\", not "." or "..".
 bool isSingleDirectoryEntry(const QString& name);
 
+// A picture name from a list must be a bare file name, so it never reaches another directory.
+// A backslash is an ordinary character of a file name here.
+bool isBareFileName(const QString& name);
+
+// Whether the two paths name the same file (through links when both exist).
+bool isSameFile(const QString& a, const QString& b);
+
 // The message box, clock and tick source of a run. While a click is handled they are the ones
 // the platform uses, so everything the run calls (the needed-files copy, the browser start, the
 // page commands) answers to them too. The message box is required; an empty clock or tick
@@ -33,6 +42,31 @@ struct RunServices {
     platform::MessageBoxResponder messageBox;
     platform::ClockSource clock;
     platform::TickSource ticks;
+};
+
+// Puts the run's message box, clock and tick source in place for one click and the previous
+// ones back afterwards (a Stop click inside a run nests).
+class ServicesInPlace {
+public:
+    explicit ServicesInPlace(const RunServices& services)
+        : box_(platform::setMessageBoxResponder(services.messageBox)),
+          clock_(platform::setClock(services.clock)),
+          ticks_(platform::setTickSource(services.ticks))
+    {
+    }
+    ~ServicesInPlace()
+    {
+        platform::setTickSource(std::move(ticks_));
+        platform::setClock(std::move(clock_));
+        platform::setMessageBoxResponder(std::move(box_));
+    }
+    ServicesInPlace(const ServicesInPlace&) = delete;
+    ServicesInPlace& operator=(const ServicesInPlace&) = delete;
+
+private:
+    platform::MessageBoxResponder box_;
+    platform::ClockSource clock_;
+    platform::TickSource ticks_;
 };
 
 class GalleryRun {
@@ -88,8 +122,20 @@ private:
     qint64 PagesWritten = 0;
 };
 
+// The two ends both programs' runs share, shown through `display`: the abort end (a Stop came:
+// the window unlocked, "Create" again) and the common end (after a failure: the same, the run
+// over, the counter reset when `counterReset`).
+enum class SharedRunEnd { Abort, Common };
+void EndRun(SharedRunEnd end, GeneratorState& state, bool counterReset,
+            const std::function<void(const RunEvent&)>& display);
+
 // The page-name controls as the page plan reads them.
 PageNaming pageNamingOf(const options::GalleryOptions& options);
+
+// The page's picture facts from page.PictureDir + page.PictureName and the options: its size in
+// kB, its own dimensions and the size written into $PIC$ (fitted with AspectRatio); a picture
+// that cannot be read gives 10 x 10 and 0 x 0.
+void ReadPictureFacts(PageContext& page);
 
 // The time texts of the run's panels and of $TIME$.
 QString currentTimeText();

@@ -10,7 +10,7 @@
 namespace generator {
 
 struct GeneratorState {
-    explicit GeneratorState(int commandCount = kCommandCount) : engine(buffer, commandCount) {}
+    explicit GeneratorState(const EngineEdition& edition = kVersion3Engine) : engine(buffer, edition) {}
     GeneratorState(const GeneratorState&) = delete;
     GeneratorState& operator=(const GeneratorState&) = delete;
 

@@ -6,8 +6,8 @@
 
 namespace generator {
 
-TemplateEngine::TemplateEngine(TemplateBuffer& buffer, int commandCount)
-    : buffer_(buffer), commandCount_(commandCount)
+TemplateEngine::TemplateEngine(TemplateBuffer& buffer, const EngineEdition& edition)
+    : buffer_(buffer), edition_(edition), pump_(edition.input)
 {
 }
 
@@ -20,10 +20,11 @@ qint32 TemplateEngine::ScanTemplate(const QString& fileName)
     // An unreadable template must not be counted from whatever the buffer held before.
     if (!buffer_.load(fileName))
         buffer_.clear();
-    pump_.step();
+    if (edition_.eventsAfterLoad)
+        pump_.step();
 
-    static const QString mark = QStringLiteral("-");
-    for (int c = 0; c < commandCount_; ++c) {
+    const QString mark = QString::fromLatin1(edition_.scanMark);
+    for (int c = 0; c < edition_.commandCount; ++c) {
         const QString key = commandKey(c);
         for (qsizetype i = 0; i < buffer_.lineCount(); ++i) {
             pump_.step();
@@ -47,7 +48,7 @@ qint32 TemplateEngine::ScanTemplate(const QString& fileName)
     qint32 total = 0;
     protocol_.clear();
     protocol_ << QStringLiteral("Found commands in ") + QFileInfo(fileName).fileName();
-    for (int c = 0; c < commandCount_; ++c) {
+    for (int c = 0; c < edition_.commandCount; ++c) {
         const qint32 n = counts_[static_cast<size_t>(c)];
         total += n;
         if (n > 0)
@@ -55,6 +56,11 @@ qint32 TemplateEngine::ScanTemplate(const QString& fileName)
                     + QStringLiteral(" found ") + QString::number(n) + QStringLiteral("time(s)");
     }
     protocol_ << QStringLiteral("Total found commands: ") + QString::number(total);
+    hiddenFound_.fill(false);
+    if (!edition_.hiddenCommands) {
+        scanBusy_ = false;
+        return total;
+    }
     protocol_ << QStringLiteral("Total found \"hidden\" commands");
 
     for (size_t h = 0; h < kHiddenTemplateCommands.size(); ++h) {
@@ -89,7 +95,7 @@ bool TemplateEngine::replace(const QString& searchText, const QString* replaceme
     if (replaceBusy_ || searchText.isEmpty())
         return false;
     replaceBusy_ = true;
-    const bool oneSlot = searchText == QLatin1String(kThumbnailSlotKey);
+    const bool oneSlot = edition_.thumbnailSlots && searchText == QLatin1String(kThumbnailSlotKey);
     const qsizetype keyLength = searchText.size();
     const CommandSet needed = CommandBit(searchText);
 

@@ -14,12 +14,28 @@
 
 namespace generator {
 
+// Where the two programs' engines differ.
+struct EngineEdition {
+    int commandCount;
+    const char* scanMark;      // what the scan overwrites each counted hit with
+    bool hiddenCommands;       // the scan looks for the hidden commands and lists them
+    bool thumbnailSlots;       // "$tpic$" fills one slot per call
+    EventPump::Input input;    // whether a click gets in where events are processed
+    bool eventsAfterLoad;      // the scan processes events right after loading the file
+};
+inline constexpr EngineEdition kVersion3Engine{kCommandCount, "-", true, true,
+                                               EventPump::Input::Excluded, true};
+// Version 2: 25 commands; events (a Stop click among them) are processed on every line.
+inline constexpr EngineEdition kVersion2Engine{kVersion2CommandCount, "gefunden", false, false,
+                                               EventPump::Input::Included, false};
+
 class TemplateEngine {
 public:
-    explicit TemplateEngine(TemplateBuffer& buffer, int commandCount = kCommandCount);
+    explicit TemplateEngine(TemplateBuffer& buffer, const EngineEdition& edition = kVersion3Engine);
 
     // Loads the file into the buffer (an unreadable file leaves it empty), counts the commands,
-    // marks each hit with "-", rewrites the protocol and the hidden-command findings. Returns the
+    // marks each hit with the edition's mark, rewrites the protocol and the hidden-command
+    // findings (an edition without hidden commands lists none and finds none). Returns the
     // number of hits, or -1 when called while a scan is already running (nothing changes then).
     qint32 ScanTemplate(const QString& fileName);
 
@@ -41,7 +57,8 @@ public:
     // metakeywords, title).
     const std::array<bool, 4>& hiddenFound() const { return hiddenFound_; }
     bool scanning() const { return scanBusy_; }
-    int commandCount() const { return commandCount_; }
+    int commandCount() const { return edition_.commandCount; }
+    const EngineEdition& edition() const { return edition_; }
 
     EventPump& pump() { return pump_; }
 
@@ -50,13 +67,13 @@ private:
                  const std::function<QString()>* makeValue);
 
     TemplateBuffer& buffer_;
-    int commandCount_;
+    EngineEdition edition_;
     CommandCounts counts_{};
     QStringList protocol_;
     std::array<bool, 4> hiddenFound_{};
     bool scanBusy_ = false;
     bool replaceBusy_ = false;
-    EventPump pump_{EventPump::Input::Excluded};
+    EventPump pump_;
 };
 
 }  // namespace generator

@@ -51,6 +51,31 @@ std::span<const KeyRule> mainOptionKeys()
     return keys;
 }
 
+std::span<const KeyRule> version2MainOptionKeys()
+{
+    // The same rules as above, without the page name and the first-page name.
+    static const KeyRule keys[] = {
+        mainOptionKeys()[0], mainOptionKeys()[1], mainOptionKeys()[2], mainOptionKeys()[3],
+        mainOptionKeys()[4], mainOptionKeys()[5], mainOptionKeys()[6], mainOptionKeys()[8],
+        mainOptionKeys()[9], mainOptionKeys()[10], mainOptionKeys()[11],
+    };
+    return keys;
+}
+
+LoadResult loadVersion2MainOptionsFile(const QString& path, TAdditionalOptions& options,
+                                       const AppliedHook& applied)
+{
+    OptionRecords records = recordsOf(options);
+    return readOptionFile(path, QLatin1String(kMainOptionsSection), version2MainOptionKeys(),
+                          records, applied);
+}
+
+WriteOutcome saveVersion2MainOptionsFile(const QString& path, const TAdditionalOptions& options)
+{
+    return writeOptionFile(path, QLatin1String(kMainOptionsSection), version2MainOptionKeys(),
+                           recordsOf(options));
+}
+
 LoadResult loadMainOptionsFile(const QString& path, TAdditionalOptions& options,
                                const AppliedHook& applied)
 {

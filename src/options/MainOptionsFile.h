@@ -13,6 +13,14 @@ inline constexpr char kCommandConfigSection[] = "[ADDITIONALOPTIONS]";
 // NEXT PREV FIRS LAST FREE BROW THUS PAGN NEWO ONEW NEWN NNEW FPDI.
 std::span<const KeyRule> mainOptionKeys();
 
+// The version-2 program's main options file: the same file name and section line, 11 keys
+// (NEXT PREV FIRS LAST FREE BROW THUS NEWO ONEW NEWN NNEW; no page names). Each program reads the
+// other's file up to the first key where the two lists part.
+std::span<const KeyRule> version2MainOptionKeys();
+LoadResult loadVersion2MainOptionsFile(const QString& path, TAdditionalOptions& options,
+                                       const AppliedHook& applied = {});
+WriteOutcome saveVersion2MainOptionsFile(const QString& path, const TAdditionalOptions& options);
+
 LoadResult loadMainOptionsFile(const QString& path, TAdditionalOptions& options,
                                const AppliedHook& applied = {});
 WriteOutcome saveMainOptionsFile(const QString& path, const TAdditionalOptions& options);

@@ -72,7 +72,12 @@ QStringList MainWindowGalleryHost::tickedPictures()
 
 void MainWindowGalleryHost::RefreshHtmlFileList()
 {
-    reread(windows_.Form1->FileListBox2, windows_.Form1->PictureDirectory);
+    refreshHtmlFileList(*windows_.Form1);
+}
+
+void refreshHtmlFileList(TForm1& form)
+{
+    reread(form.FileListBox2, form.PictureDirectory);
 }
 
 void MainWindowGalleryHost::ShowPagePlan(const generator::PagePlan& plan)
@@ -119,13 +124,20 @@ void MainWindowGalleryHost::MakeThumbnails(const QString& pictureDir, const QStr
 void MainWindowGalleryHost::display(const generator::RunEvent& event)
 {
     using Kind = generator::RunEvent::Kind;
-    TForm1& form = *windows_.Form1;
+    switch (event.kind) {
+    case Kind::SortingLists: windows_.filelistwindow->SetSortingListChoices(event.names); break;
+    case Kind::Plan: ShowPagePlan(event.plan); return;
+    default: break;
+    }
+    showRunEvent(*windows_.Form1, event);
+}
+
+void showRunEvent(TForm1& form, const generator::RunEvent& event)
+{
+    using Kind = generator::RunEvent::Kind;
     switch (event.kind) {
     case Kind::Preparing: form.SaveAdditionalOptions(); break;
-    case Kind::SortingLists:
-        reread(form.FileListBox3, form.PictureDirectory);
-        windows_.filelistwindow->SetSortingListChoices(event.names);
-        break;
+    case Kind::SortingLists: reread(form.FileListBox3, form.PictureDirectory); break;
     case Kind::BusyShown: form.ShowBusyPanels(); break;
     case Kind::BusyHidden: form.HideBusyPanels(); break;
     case Kind::Locked: form.LockMainWindow(); break;
@@ -136,8 +148,8 @@ void MainWindowGalleryHost::display(const generator::RunEvent& event)
         form.Panel3->raise();
         break;
     case Kind::NeededFiles: fillList(form.neededfiles, event.names); break;
-    case Kind::HtmlFilesChanged: RefreshHtmlFileList(); break;
-    case Kind::Plan: ShowPagePlan(event.plan); break;
+    case Kind::HtmlFilesChanged: refreshHtmlFileList(form); break;
+    case Kind::Plan: form.Label4->setText(QString::number(event.plan.PageCount)); break;
     case Kind::RunStarted:
         form.Button3->setText(QStringLiteral("Stop"));
         form.Panel6->setText(event.text);

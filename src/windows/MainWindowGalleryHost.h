@@ -10,6 +10,12 @@ namespace windows {
 
 class ProgramOptions;
 class ProgramWindows;
+class TForm1;
+
+// Shows one event of a run on a main window (of either program: the lock is the window's own).
+void showRunEvent(TForm1& form, const generator::RunEvent& event);
+// Re-reads the pages of the picture directory into FileListBox2.
+void refreshHtmlFileList(TForm1& form);
 
 class MainWindowGalleryHost : public generator::GalleryHost {
 public:

@@ -2,6 +2,9 @@
 
 #include "windows/WindowSetup.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace windows::look {
 
@@ -42,6 +45,23 @@ void paintDark(QWidget* widget)
     p.setColor(QPalette::Mid, QColor(100, 100, 100));
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
+}
+
+QAction* menuItem(QMenu* menu, const char* name, const char* caption)
+{
+    if (!menu->actions().isEmpty())
+        menu->addSeparator();
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+QMenu* topMenu(QMenuBar* bar, const char* name, const char* caption)
+{
+    QMenu* menu = bar->addMenu(QString::fromLatin1(caption));
+    menu->setObjectName(QLatin1String(name));
+    menu->menuAction()->setObjectName(QLatin1String(name));
+    return menu;
 }
 
 }  // namespace windows::look

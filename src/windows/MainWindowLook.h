@@ -4,6 +4,10 @@
 #include <QFrame>
 #include <QLabel>
 
+class QAction;
+class QMenu;
+class QMenuBar;
+
 namespace windows::look {
 
 // A caption at a design place.
@@ -18,5 +22,10 @@ QFrame* bevel(QWidget* parent, const char* name, int x, int y, int w, int h);
 
 // Black background, light text (grey while disabled).
 void paintDark(QWidget* widget);
+
+// A menu item named `name`, after a separator when the menu holds items already.
+QAction* menuItem(QMenu* menu, const char* name, const char* caption);
+// A menu of the menu bar, named `name` (its action too).
+QMenu* topMenu(QMenuBar* bar, const char* name, const char* caption);
 
 }  // namespace windows::look

@@ -2,6 +2,7 @@
 
 #include "platform/FileLists.h"
 
+#include <QSignalBlocker>
 #include <algorithm>
 
 namespace windows {
@@ -29,6 +30,31 @@ int insertByName(QListWidget* list, const QString& name)
     }
     list->insertItem(row, name);
     return row;
+}
+
+int moveEntry(QListWidget* list, int row, ListMove move)
+{
+    const int last = list->count() - 1;
+    if (row < 0 || row > last)
+        return -1;
+    const auto swapWith = [list, row](int other) {
+        const QString moved = list->item(row)->text();
+        list->item(row)->setText(list->item(other)->text());
+        list->item(other)->setText(moved);
+        return other;
+    };
+    const auto takeTo = [list, row](int place) {
+        const QSignalBlocker quiet(list);
+        list->insertItem(place, list->takeItem(row));
+        return row;
+    };
+    switch (move) {
+    case ListMove::Up: return row > 0 ? swapWith(row - 1) : -1;
+    case ListMove::Down: return row < last ? swapWith(row + 1) : -1;
+    case ListMove::First: return row > 0 ? takeTo(0) : -1;
+    case ListMove::Last: return row < last ? takeTo(last) : -1;
+    }
+    return -1;
 }
 
 void sortByName(QListWidget* list)

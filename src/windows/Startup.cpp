@@ -26,6 +26,18 @@ void setUpApplication(QApplication& app)
     QApplication::setFont(font);
 }
 
+void showMainWindow(QWidget* main)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        main->move(screen->availableGeometry().center() - main->rect().center());
+    // A window the user left open (the assistant) must not keep the program alive: the main
+    // window ends it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    main->show();
+    main->raise();
+    main->activateWindow();
+}
+
 int runGalvora(QApplication& app, OptionFileAccess* optionFiles)
 {
     setUpApplication(app);
@@ -42,14 +54,7 @@ int runGalvora(QApplication& app, OptionFileAccess* optionFiles)
     platform::installWidgetMessageBoxes(main);
     platform::installWidgetFileDialogs(main);
     platform::installWidgetColourDialog(main);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        main->move(screen->availableGeometry().center() - main->rect().center());
-    // A window the user left open (the assistant) must not keep the program alive: the main
-    // window ends it.
-    QApplication::setQuitOnLastWindowClosed(false);
-    main->show();
-    main->raise();
-    main->activateWindow();
+    showMainWindow(main);
     const int code = app.exec();
     main->setGalleryRun(nullptr);
     main->CurrentOptions = {};

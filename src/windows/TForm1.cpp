@@ -18,22 +18,8 @@ namespace {
 constexpr int kClientWidth = 710;
 constexpr int kClientHeight = 494;
 
-QAction* item(QMenu* menu, const char* name, const char* caption)
-{
-    if (!menu->actions().isEmpty())
-        menu->addSeparator();
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
-QMenu* topMenu(QMenuBar* bar, const char* name, const char* caption)
-{
-    QMenu* menu = bar->addMenu(QString::fromLatin1(caption));
-    menu->setObjectName(QLatin1String(name));
-    menu->menuAction()->setObjectName(QLatin1String(name));
-    return menu;
-}
+constexpr auto item = &look::menuItem;
+using look::topMenu;
 
 QAction* topAction(QMenuBar* bar, const char* name, const char* caption)
 {
@@ -43,7 +29,10 @@ QAction* topAction(QMenuBar* bar, const char* name, const char* caption)
 }
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+TForm1::TForm1(QWidget* parent) : TForm1(generator::kVersion3Engine, parent) {}
+
+TForm1::TForm1(const generator::EngineEdition& edition, QWidget* parent)
+    : QMainWindow(parent), Generator(edition)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kApplicationTitle));

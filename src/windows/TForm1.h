@@ -8,6 +8,7 @@
 #include "generator/GeneratorState.h"
 #include "generator/PageHelpers.h"
 #include "options/OptionGroups.h"
+#include "windows/Edition.h"
 #include "windows/OptionFileAccess.h"
 
 #include <QMainWindow>
@@ -48,6 +49,8 @@ class TrectLabel;
 namespace windows {
 
 class ProgramWindows;
+class Tshowfullpicture;
+class Tcopywin;
 }  // namespace windows
 
 namespace generator {
@@ -62,6 +65,9 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    // The version-2 window builds the same panels on its own engine (the command list shows
+    // its commands).
+    TForm1(const generator::EngineEdition& edition, QWidget* parent);
     ~TForm1() override;
 
     // The other windows of the program, known once all of them exist.
@@ -73,6 +79,24 @@ public:
     std::function<options::GalleryOptions()> CurrentOptions;
     // How the program ends after a confirmed close (tests replace it).
     std::function<void()> EndProgram;
+
+    // The program the window belongs to: the thumbnail loader, the picture count and the
+    // closing of the directory levels differ in version 2.
+    Edition ProgramEdition = Edition::Version3;
+    // The full-picture viewer of a program whose windows this window does not know (version 2).
+    Tshowfullpicture* FullPictureViewer = nullptr;
+
+    // The words of the template choice, which the two programs put differently.
+    struct TemplateTexts {
+        QString noneSelected = QStringLiteral("None template selected");
+        QString noCommands = QStringLiteral(
+            "You're selected template does not contain any commands !\rPlease select an other "
+            "template and proceed !\rClick on the \"Show template protocol menue\" to control "
+            "the analysis,\rand select a new template ! Thanks !");
+        QString otherDirectory = QStringLiteral(
+            "It's not allowed to select an other directory as\rthe source directory of your "
+            "selected layout !");
+    } templateTexts;
 
     // --- State shared with the rest of the program.
     // The template buffer and engine, the page counter and the flags of a running gallery.
@@ -110,19 +134,20 @@ public:
     QString OpenDialog1InitialDir;
     QSize ImageList1Size{40, 40};
 
-    // --- Lifecycle handlers.
+    // --- Lifecycle handlers (each program starts and ends in its own way).
     void FormCreate();
-    void FormShow();
-    void FormActivate();
+    virtual void FormShow();
+    virtual void FormActivate();
     // True when the window may close.
-    bool FormClose();
+    virtual bool FormClose();
     void Button5Click();
     void Close1Click();
     void Timer1Timer();
 
     // --- Lock and busy indication.
-    void LockMainWindow();
-    void UnlockMainWindow();
+    // Each program locks its own set of controls.
+    virtual void LockMainWindow();
+    virtual void UnlockMainWindow();
     void ShowBusyPanels();
     void HideBusyPanels();
     void Timer2Timer();
@@ -183,8 +208,10 @@ public:
     void WebAssistent1Click();
 
     // --- Copying pictures to a destination directory.
-    void ToolButton1Click();  // destination window
-    void ToolButton2Click();  // copy window
+    virtual void ToolButton1Click();  // destination window
+    virtual void ToolButton2Click();  // copy window
+    // After the copy window closed: its "Use dest. direc." choice becomes the picture directory.
+    void takeDestinationAfterCopy(const Tcopywin& copy);
     // Label48 shows DestinationDir as caption and hint.
     void showDestinationDir();
     // The names of the ticked thumbnails, in list order.
@@ -254,11 +281,11 @@ public:
     void ShowAppliedCommandText(QLatin1String key, options::TCommandOptions& commands);
 
     // --- Option files, as the first activation and closing use them.
-    void LoadAdditionalOptions();
+    virtual void LoadAdditionalOptions();
     void LoadThumbnailerOptions();
     void LoadHiddenCommandOptions();
     void LoadNavigationOptions();
-    void SaveAdditionalOptions();
+    virtual void SaveAdditionalOptions();
     void SaveHiddenCommandOptions();
     void SaveThumbnailerOptions();
     void SaveNavigationOptions();

@@ -58,8 +58,13 @@ void TForm1::ToolButton2Click()
     Tcopywin* copy = windows_->copywin.get();
     copy->Dateiliste = sorting->PictureList();
     copy->exec();
+    takeDestinationAfterCopy(*copy);
+}
+
+void TForm1::takeDestinationAfterCopy(const Tcopywin& copy)
+{
     // Only to a directory that (still) exists: the list refuses any other, and it stays.
-    const QString after = copy->UseDestinationAfterCopy;
+    const QString after = copy.UseDestinationAfterCopy;
     if (!after.isEmpty() && QFileInfo(after).isDir())
         DirectoryListBox1->setDirectory(after);
 }

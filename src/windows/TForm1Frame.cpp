@@ -225,7 +225,7 @@ void TForm1::buildParkedControls()
 
     englisch = dataList(ClientArea, "englisch");
     deutsch = dataList(ClientArea, "deutsch");
-    for (int i = 0; i < generator::kCommandCount; ++i) {
+    for (int i = 0; i < Generator.engine.commandCount(); ++i) {
         englisch->addItem(QString::fromUtf8(kEnglishHelp[i]));
         deutsch->addItem(QString::fromUtf8(kGermanHelp[i]));
     }

@@ -186,7 +186,8 @@ void TForm1::ToolButton3Click() { openDirectoryLevels(); }
 void TForm1::Button14Click()
 {
     Panel2->hide();
-    thumbnail->show();
+    if (ProgramEdition == Edition::Version3)
+        thumbnail->show();  // version 2 leaves the browser in view
 }
 
 void TForm1::levelClicked(int level)

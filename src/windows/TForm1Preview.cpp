@@ -105,9 +105,9 @@ void TForm1::Button24Click()
 
 void TForm1::Button25Click()
 {
-    if (!windows_)
+    Tshowfullpicture* viewer = windows_ ? windows_->showfullpicture.get() : FullPictureViewer;
+    if (!viewer)
         return;
-    Tshowfullpicture* viewer = windows_->showfullpicture.get();
     // The preview takes its picture's own size again; the viewer gets the picture at that size.
     previewimage->resize(previewPicture_.size());
     viewer->setPicture(previewPicture_);
@@ -119,11 +119,20 @@ void TForm1::Button25Click()
         viewer->Image1->resize(fitted->Width2, fitted->Height2);
     }
     FitPreviewImage();
+    const auto placeAndName = [this, viewer] {
+        viewer->CentreImage();
+        const bool exists = PreviewIndex >= 0 && PreviewIndex < ListView1->count();
+        viewer->setShownName(exists ? ListView1->item(PreviewIndex)->text()
+                                    : QString::fromLatin1(kUnableToAccess));
+    };
+    // Version 2 places the picture and names it before the viewer shows; version 3 after.
+    if (ProgramEdition == Edition::Version2) {
+        placeAndName();
+        viewer->exec();
+        return;
+    }
     viewer->exec();
-    viewer->CentreImage();
-    const bool exists = PreviewIndex >= 0 && PreviewIndex < ListView1->count();
-    viewer->setShownName(exists ? ListView1->item(PreviewIndex)->text()
-                                : QString::fromLatin1(kUnableToAccess));
+    placeAndName();
 }
 
 }  // namespace windows

@@ -227,7 +227,7 @@ void TForm1::buildHelpTab()
     ListBox2->setResizeMode(QListView::Adjust);
     ListBox2->setGridSize(QSize(133, 13));
     ListBox2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int i = 0; i < generator::kCommandCount; ++i)
+    for (int i = 0; i < Generator.engine.commandCount(); ++i)
         ListBox2->addItem(generator::commandKey(i));
     Label13 = caption(Panel7, "Label13",
                       QStringLiteral("Please click on a command to get a description"), 8, 136, 541);

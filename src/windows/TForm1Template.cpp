@@ -114,7 +114,7 @@ void TForm1::Button4Click()
         for (QPushButton* b : {Button15, button11, Button9, Button21})
             b->setEnabled(false);
         TemplateFile.clear();
-        Label6->setText(QStringLiteral("None template selected"));
+        Label6->setText(templateTexts.noneSelected);
         WebBrowser_V11->Navigate(ProgramDir + QStringLiteral("info.html"));
         WebBrowser_V11->setFocus();
         return;
@@ -127,10 +127,7 @@ void TForm1::Button4Click()
     WebBrowser_V11->Navigate(TemplateFile);
     WebBrowser_V11->setFocus();
     if (scanChosenTemplate() == 0)
-        error(QStringLiteral(
-            "You're selected template does not contain any commands !\rPlease select an other "
-            "template and proceed !\rClick on the \"Show template protocol menue\" to control "
-            "the analysis,\rand select a new template ! Thanks !"));
+        error(templateTexts.noCommands);
 }
 
 void TForm1::Selectpagetemplate1Click()
@@ -228,9 +225,7 @@ void TForm1::Button18Click()
     if (chosen.isEmpty())
         return;
     if (directoryOf(chosen) != templateDir) {
-        platform::MessageBox(QStringLiteral("It's not allowed to select an other directory as\rthe "
-                                            "source directory of your selected layout !"),
-                             QStringLiteral("Problem"), platform::MB_OK | platform::MB_ICONERROR);
+        platform::MessageBox(templateTexts.otherDirectory, QStringLiteral("Problem"), platform::MB_OK | platform::MB_ICONERROR);
         return;
     }
     QStringList names = neededFileNames();

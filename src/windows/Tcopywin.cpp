@@ -71,8 +71,12 @@ void refuseNamePart(const QString& part)
 }
 }  // namespace
 
-Tcopywin::Tcopywin(QWidget* parent)
-    : controls::TModalDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+Tcopywin::Tcopywin(QWidget* parent, Edition edition)
+    : controls::TModalDialog(parent, edition == Edition::Version2
+                                         ? Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                                         : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      edition_(edition)
 {
     setUpWindow(this, "copywin", QStringLiteral("Copy files to destination directory"), 494, 393);
     setFixedSize(494, 393);
@@ -195,7 +199,7 @@ void Tcopywin::FormCreate()
 {
     CopyBaseName = QStringLiteral("Testname");
     DisableNamePatterns();
-    CopyCounter = 0;
+    CopyCounter = edition_ == Edition::Version2 ? 1 : 0;
     CopyCounterDigits = 4;
     BuildExampleName();
 }
@@ -218,7 +222,9 @@ void Tcopywin::showEvent(QShowEvent* event)
 
 void Tcopywin::closeEvent(QCloseEvent* event)
 {
-    event->ignore();  // no close box: "Close" leaves the window
+    event->ignore();  // version 3 has no close box: "Close" leaves the window
+    if (edition_ == Edition::Version2)
+        Button2Click();
 }
 
 // --- Naming.
@@ -420,7 +426,7 @@ void Tcopywin::Button3Click()
             if (notCopied++ == 0)
                 firstNotCopied = pictures.at(i);
         }
-        platform::WaitWithMessages(1);
+        platform::WaitWithMessages(edition_ == Edition::Version2 ? 10 : 1);
     }
     setCopyRunning(false);
     if (notCopied == 0) {

@@ -8,6 +8,7 @@
 // the closing box; nothing else is reported.
 #include "generator/PictureCopy.h"
 #include "options/OptionGroups.h"
+#include "windows/Edition.h"
 #include "windows/controls/TModalDialog.h"
 
 #include <QStringList>
@@ -35,7 +36,9 @@ class Tdestinationwin;
 class Tcopywin : public controls::TModalDialog {
     Q_OBJECT
 public:
-    explicit Tcopywin(QWidget* parent = nullptr);
+    // The version-2 copy window has a system menu and a minimise box, whose close box does what
+    // "Close" does; its counter starts at 1 and it waits 10 ms after each picture.
+    explicit Tcopywin(QWidget* parent = nullptr, Edition edition = Edition::Version3);
 
     // The main window (picture directory, DestinationDir, Label48) and the destination window.
     void setWindows(TForm1* form, Tdestinationwin* destination);
@@ -133,6 +136,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    Edition edition_;
     void editChanged(int index);
     void editEdited(int index);
     void stepCounter(qint64 step);

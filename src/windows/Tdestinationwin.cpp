@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -74,11 +75,18 @@ int CompareDirectoryKeys(const QString& a, const QString& b)
     return 0;
 }
 
-Tdestinationwin::Tdestinationwin(QWidget* parent)
-    : controls::TModalDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+Tdestinationwin::Tdestinationwin(QWidget* parent, Edition edition)
+    : controls::TModalDialog(parent, edition == Edition::Version2
+                                         ? Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                               | Qt::WindowCloseButtonHint
+                                         : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      edition_(edition)
 {
     setUpWindow(this, "destinationwin",
-                QStringLiteral("Select your destination directory for the pictures"), 554, 453);
+                edition == Edition::Version2
+                    ? QStringLiteral("Select your destination directory for the pictures you like to copy.")
+                    : QStringLiteral("Select your destination directory for the pictures"),
+                554, 453);
     setFixedSize(554, 453);
 
     Panel2 = named<QFrame>(this, "Panel2");
@@ -235,6 +243,13 @@ void Tdestinationwin::neuesverzEnter()
     const QString directory = DirectoryListBox->Directory();
     if (QDir(directory).mkdir(name))
         DirectoryListBox->setDirectory(Tcopywin::AddBackslash(directory) + name);
+}
+
+void Tdestinationwin::closeEvent(QCloseEvent* event)
+{
+    event->ignore();  // version 3 has no close box
+    if (edition_ == Edition::Version2)
+        Button2Click();
 }
 
 void Tdestinationwin::Button2Click()

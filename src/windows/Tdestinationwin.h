@@ -5,6 +5,7 @@
 // no close box and Esc does nothing: "Close" takes the shown directory as DestinationDir. A
 // directory that cannot be created is not reported; a name that could lead out of the shown
 // directory is refused with an "ERROR" box.
+#include "windows/Edition.h"
 #include "windows/controls/TModalDialog.h"
 
 class QLabel;
@@ -39,7 +40,8 @@ public:
     static constexpr int kFolderIcon = 3;
     static constexpr int kParentIcon = 4;
 
-    explicit Tdestinationwin(QWidget* parent = nullptr);
+    // The version-2 window has its own caption and a close box that does what "Close" does.
+    explicit Tdestinationwin(QWidget* parent = nullptr, Edition edition = Edition::Version3);
 
     // The main window (DestinationDir, Label48) and the copy window (Label3). Setting the main
     // window completes the creation: DestinationDir becomes the shown directory.
@@ -75,9 +77,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    Edition edition_;
     TForm1* form_ = nullptr;
     Tcopywin* copy_ = nullptr;
 };

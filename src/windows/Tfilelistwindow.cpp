@@ -450,71 +450,39 @@ void Tfilelistwindow::DateilisteClick()
 
 // --- Moves. None changes the number of entries.
 
-void Tfilelistwindow::moveSelected(Move move)
+void Tfilelistwindow::moveSelected(ListMove move)
 {
     if (MoveGuard)
         return;  // another move is still working
     MoveGuard = true;
-    const int row = selectedIndex();
-    const int last = Dateiliste->count() - 1;
-    switch (move) {
-    case Move::Up:
-        if (row > 0)
-            swapWithRow(row, row - 1);
-        break;
-    case Move::Down:
-        if (row >= 0 && row < last)
-            swapWithRow(row, row + 1);
-        break;
-    case Move::First:
-        if (row > 0)
-            takeTo(row, 0);
-        break;
-    case Move::Last:
-        if (row >= 0 && row < last)
-            takeTo(row, last);
-        break;
+    const int selected = moveEntry(Dateiliste, selectedIndex(), move);
+    if (selected >= 0) {
+        selectRow(selected);
+        // After a move to an end the row holds the entry that stood next to the moved one.
+        if (move == ListMove::First || move == ListMove::Last)
+            DateilisteClick();
     }
     MoveGuard = false;
 }
 
-void Tfilelistwindow::swapWithRow(int row, int other)
-{
-    const QString moved = Dateiliste->item(row)->text();
-    Dateiliste->item(row)->setText(Dateiliste->item(other)->text());
-    Dateiliste->item(other)->setText(moved);
-    selectRow(other);  // the moved entry stays selected
-}
-
-void Tfilelistwindow::takeTo(int row, int place)
-{
-    {
-        const QSignalBlocker quiet(Dateiliste);
-        Dateiliste->insertItem(place, Dateiliste->takeItem(row));
-    }
-    // The same row stays selected; it now holds the entry that stood next to the moved one.
-    selectRow(row);
-    DateilisteClick();
-}
-
 void Tfilelistwindow::BitBtn1Click()
 {
-    moveSelected(Move::Up);
+    moveSelected(ListMove::Up);
 }
 
 void Tfilelistwindow::BitBtn2Click()
 {
-    moveSelected(Move::Down);
+    moveSelected(ListMove::Down);
 }
 
 void Tfilelistwindow::BitBtn4Click()
 {
-    moveSelected(Move::First);
+    moveSelected(ListMove::First);
 }
 
 void Tfilelistwindow::BitBtn3Click()
 {
-    moveSelected(Move::Last);
+    moveSelected(ListMove::Last);
 }
 
 // --- Deleting and sorting.

@@ -7,6 +7,7 @@
 // hidden between runs; what it shows persists from run to run. A list that cannot be loaded or
 // saved is reported in an "ERROR" box and changes nothing; a picture that cannot be previewed
 // is ignored.
+#include "windows/NameSortedList.h"
 #include "windows/controls/TModalDialog.h"
 
 #include <functional>
@@ -149,11 +150,8 @@ private:
     void buildBottom();
     void connectHandlers();
 
-    enum class Move { Up, Down, First, Last };
     // One move of the selected entry under MoveGuard.
-    void moveSelected(Move move);
-    void swapWithRow(int row, int other);
-    void takeTo(int row, int place);
+    void moveSelected(ListMove move);
 
     int selectedIndex() const;
     // Selects `row` (or nothing for -1) without the list's click handler.

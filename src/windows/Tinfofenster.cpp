@@ -50,8 +50,9 @@ TURLLabel* linkLabel(QWidget* parent, const char* name, const QString& filename)
 }
 }  // namespace
 
-Tinfofenster::Tinfofenster(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+Tinfofenster::Tinfofenster(QWidget* parent, Edition edition)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      edition_(edition)
 {
     setObjectName(QStringLiteral("infofenster"));
     setWindowTitle(QStringLiteral("Info"));
@@ -67,7 +68,10 @@ Tinfofenster::Tinfofenster(QWidget* parent)
     Image1->setPixmap(infoCardArtwork());
     Image1->setGeometry(0, 0, 400, 400);
 
-    Label1 = whiteLabel(this, "Label1", QStringLiteral("Galvora V3.30"), 16);
+    Label1 = whiteLabel(this, "Label1",
+                        edition == Edition::Version2 ? QStringLiteral("Galvora V2.12")
+                                                     : QStringLiteral("Galvora V3.30"),
+                        16);
     Label1->move(16, 14);
     Label11 = whiteLabel(this, "Label11", QStringLiteral("Release I"), 16);
     Label11->move(16, 36);
@@ -116,7 +120,8 @@ Tinfofenster::Tinfofenster(QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(400);
     connect(Timer1, &QTimer::timeout, this, &Tinfofenster::Timer1Timer);
-    Timer1->start();
+    if (edition_ == Edition::Version3)
+        Timer1->start();
 
     FormAutoSize1 = new TFormAutoSize(this, 465, true);
 
@@ -130,12 +135,14 @@ void Tinfofenster::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     centreOnScreen(this);
     bringToFront(this);
-    FormShow();
+    if (edition_ == Edition::Version3)
+        FormShow();
 }
 
 void Tinfofenster::closeEvent(QCloseEvent* event)
 {
-    FormClose();
+    if (edition_ == Edition::Version3)
+        FormClose();
     QWidget::closeEvent(event);
 }
 

@@ -2,6 +2,8 @@
 // The info window: a frameless picture card with the program name, the maker's links and a
 // blinking banner. Created once at start-up and only shown and hidden; the main window shows it
 // as a splash at start and while closing. Nothing in it can fail.
+#include "windows/Edition.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -20,7 +22,8 @@ namespace windows {
 class Tinfofenster : public QWidget {
     Q_OBJECT
 public:
-    explicit Tinfofenster(QWidget* parent = nullptr);
+    // The version-2 card names its program and version and does not blink.
+    explicit Tinfofenster(QWidget* parent = nullptr, Edition edition = Edition::Version3);
 
     QLabel* Image1;
     QLabel* Label1;
@@ -41,6 +44,9 @@ public:
     void MoverLabel1MouseEnter();
     void MoverLabel1MouseLeave();
     void MoverLabel1Click();
+
+private:
+    Edition edition_;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -25,13 +25,18 @@ QAction* barItem(QMenuBar* bar, const char* name, const char* caption)
 }
 }  // namespace
 
-Tshowfullpicture::Tshowfullpicture(QWidget* parent)
+Tshowfullpicture::Tshowfullpicture(QWidget* parent, Edition edition)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+                          | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      edition_(edition)
 {
     setUpWindow(this, "showfullpicture", QStringLiteral("Show picture"), 800, 600);
-    setMinimumSize(400, 400);
-    setMaximumSize(1024, 768);
+    if (edition == Edition::Version2) {
+        setMinimumSize(300, 300);
+    } else {
+        setMinimumSize(400, 400);
+        setMaximumSize(1024, 768);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -185,7 +190,26 @@ void Tshowfullpicture::fullpicturecheckedClick()
 void Tshowfullpicture::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    ShowViewerPicture(0);
+    if (edition_ == Edition::Version3)
+        ShowViewerPicture(0);
+    else
+        FormResize();
+}
+
+void Tshowfullpicture::FormResize()
+{
+    if (!form_)
+        return;
+    // The picture the preview shows now; an empty one is not fitted (nothing to divide by).
+    setPicture(form_->previewPicture());
+    fullpicturechecked->setChecked(form_->useitforthegallery->isChecked());
+    FitViewerImage(Image1, ClientArea->width(), ClientArea->height() - Panel1->height());
+    FitViewerPreview();
+    CentreImage();
+    const int index = form_->PreviewIndex;
+    QListWidget* list = form_->ListView1;
+    setShownName(index >= 0 && index < list->count() ? list->item(index)->text()
+                                                     : QString::fromLatin1(kUnableToAccess));
 }
 
 void Tshowfullpicture::closeEvent(QCloseEvent* event)
@@ -197,13 +221,19 @@ void Tshowfullpicture::closeEvent(QCloseEvent* event)
 bool Tshowfullpicture::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
+        if (edition_ == Edition::Version2)
+            return true;  // the version-2 viewer is closed by "Back" or its close box only
         done(1);  // a click on the picture or on the free client area closes the viewer
         return true;
     }
     if (watched == ClientArea && event->type() == QEvent::Resize) {
         Panel1->setGeometry(0, 0, ClientArea->width(), kPanelHeight);
-        if (isVisible())
-            ShowViewerPicture(0);
+        if (isVisible()) {
+            if (edition_ == Edition::Version2)
+                FormResize();
+            else
+                ShowViewerPicture(0);
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

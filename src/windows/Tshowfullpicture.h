@@ -7,6 +7,8 @@
 // the box acts on the picture named.
 #include "generator/PageHelpers.h"
 
+#include "windows/Edition.h"
+
 #include <QDialog>
 #include <QImage>
 
@@ -26,7 +28,10 @@ inline constexpr const char* kUnableToAccess = "*ERROR* Unable to access !";
 class Tshowfullpicture : public QDialog {
     Q_OBJECT
 public:
-    explicit Tshowfullpicture(QWidget* parent = nullptr);
+    // The version-2 viewer: 300 x 300 at the least and no largest size, a click closes nothing,
+    // and every resize shows the picture the main window's preview holds (FormResize).
+    explicit Tshowfullpicture(QWidget* parent = nullptr, Edition edition = Edition::Version3);
+    void FormResize();
 
     // The main window whose thumbnail list, preview and index the viewer works on.
     void setMainWindow(TForm1* form) { form_ = form; }
@@ -76,6 +81,7 @@ protected:
 
 private:
     TForm1* form_ = nullptr;
+    Edition edition_ = Edition::Version3;
     QString shownName_;
 };
 

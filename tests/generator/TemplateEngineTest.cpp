@@ -117,12 +117,23 @@ TEST_F(EngineFixture, UnreadableTemplateIsCountedAsEmptyNotAsTheOldText)
     EXPECT_EQ(buffer.lineCount(), 0);
 }
 
-TEST_F(EngineFixture, VersionTwoScanKnowsOnlyItsCommands)
+TEST_F(EngineFixture, VersionTwoScanKnowsOnlyItsCommandsAndListsNoHiddenOnes)
 {
     TemplateBuffer small;
-    TemplateEngine v2(small, kVersion2CommandCount);
-    EXPECT_EQ(v2.ScanTemplate(tree.writeLines("v2.html", {"$PIC$ $TPIC$ $NAVIGATE$"})), 1);
+    TemplateEngine v2(small, kVersion2Engine);
+    EXPECT_EQ(v2.ScanTemplate(tree.writeLines("v2.html", {"$PIC$ $TPIC$ $NAVIGATE$ <!--title-->"})), 1);
     EXPECT_EQ(v2.count(TPIC), 0);
+    EXPECT_EQ(v2.hiddenFound(), (std::array<bool, 4>{}));
+
+    // Its own mark counts as the other's: "$SN$EN$" is one $SN$ in both.
+    EXPECT_EQ(v2.ScanTemplate(tree.writeLines("t.html", {"$PIC$ $COUNT$ $pic$", "$SN$EN$"})), 4);
+    EXPECT_EQ(v2.protocol(),
+              (QStringList{"Found commands in t.html", "Command $PIC$        found 2time(s)",
+                           "Command $COUNT$      found 1time(s)", "Command $SN$         found 1time(s)",
+                           "Total found commands: 4"}));
+    EXPECT_EQ(small.lines(), (QStringList{"gefunden gefunden gefunden", "gefundenEN$"}));
+    ASSERT_EQ(scanLines({"$PIC$ $COUNT$ $pic$", "$SN$EN$"}), 4);
+    EXPECT_EQ(engine.count(EN), v2.count(EN));
 }
 
 TEST_F(EngineFixture, ReplacementReplacesEveryOccurrenceInEveryLine)

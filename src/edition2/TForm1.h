@@ -1,0 +1,85 @@
+#pragma once
+// The version-2 main window. It shows the panels of the version-3 main window, built by the
+// same code (thumbnail list, preview, levels, template panels, option tabs), with version 2's
+// own menus, label texts, lock set, first activation, closing and Create button; the controls
+// version 2 does not have are hidden. Created first by the version-2 start-up and kept until
+// the program ends. Handlers are public methods, so tests call them directly.
+#include "windows/TForm1.h"
+
+#include <functional>
+
+class QListWidgetItem;
+class QMenu;
+
+namespace edition2 {
+
+class GalleryRun2;
+class ProgramWindows2;
+
+class TForm1 : public windows::TForm1 {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    void setWindows2(const ProgramWindows2* windows) { windows2_ = windows; }
+    void setGalleryRun2(GalleryRun2* run) { run2_ = run; }
+    // The main options file: loads into the controls (false after a conversion error, whose
+    // text goes to `error`) and saves what they show. Set by the start-up.
+    std::function<bool(QString& error)> LoadOptions;
+    std::function<void()> SaveOptions;
+
+    // The splash waits at start and at the end (tests shorten them).
+    quint32 StartSplashMs = 5000;
+    quint32 ClosingSplashMs = 5000;
+
+    // --- Handlers that differ from version 3.
+    void FormShow() override;
+    void FormActivate() override;
+    bool FormClose() override;
+    void Button3Click();
+    void ToolButton1Click() override;
+    void ToolButton2Click() override;
+    // An edited thumbnail caption: refused (the old one back) when empty or holding "/" or "\".
+    void ListView1Edited(QListWidgetItem* item);
+    void LockMainWindow() override;
+    void UnlockMainWindow() override;
+    void ComputeDestinationPaths();
+    void LoadAdditionalOptions() override;
+    void SaveAdditionalOptions() override;
+    void Englishversion1Click();
+    void DeutscheVersion1Click();
+    void Englishversionexternalbrowser1Click();
+    void DeutscheVersionExternerBrowser1Click();
+    void Showalllayoutsindefinedbrowser1Click();
+    void StepByStep2Click();
+
+    // --- Menu of version 2 (the version-3 menus are hidden).
+    QMenu* hhh1;
+    QAction* Close1;
+    QMenu* Layout1;
+    QAction* Selectpagetemplate1;
+    QAction* Showlayoutinfo1;
+    QAction* Showlayoutprotocol1;
+    QAction* Showlayout1;
+    QAction* Showfulllayoutindefaultbrowser1;
+    QAction* Showalllayoutsindefinedbrowser1;
+    QMenu* Help1;
+    QAction* StepByStep2;
+    QAction* Englishversion1;
+    QAction* Englishversionexternalbrowser1;
+    QAction* DeutscheVersion1;
+    QAction* DeutscheVersionExternerBrowser1;
+
+private:
+    void buildMenu2();
+    void adaptPanels();
+    void showHelpExternally(const char* document, const QString& refusal);
+    void setLocked(bool locked);
+
+    const ProgramWindows2* windows2_ = nullptr;
+    GalleryRun2* run2_ = nullptr;
+    bool activationRunning_ = false;
+    bool closing2_ = false;
+};
+
+}  // namespace edition2

@@ -1,0 +1,376 @@
+// The version-2 program's windows: its six windows, its menus, first activation, closing, lock,
+// help items, the picture-list window, and a gallery made through the main window.
+#include "edition2/Startup2.h"
+#include "edition2/TForm1.h"
+#include "edition2/Tfilelistwindow.h"
+#include "generator/RunMessages.h"
+#include "platform/ProgramDir.h"
+#include "support/FixedClock.h"
+#include "support/ScriptedFileDialogs.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "support/ScriptedShell.h"
+#include "support/TempTree.h"
+#include "support/TestJpeg.h"
+#include "windows/Tcopywin.h"
+#include "windows/Tdestinationwin.h"
+#include "windows/Tinfofenster.h"
+#include "windows/Tshowfullpicture.h"
+#include "windows/controls/DirectoryLists.h"
+#include "windows/controls/TButtonTabs.h"
+#include "windows/controls/TWebBrowser.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Galvora2Windows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::setProgramDir(tree.mkdir("prog"));
+        program = std::make_unique<edition2::Galvora2Program>(
+            generator::RunServices{boxes.responder(), clock.clock(), clock.ticks()});
+        form = program->windows.Form1.get();
+        form->EndProgram = [this] { ++ends; };
+    }
+    void TearDown() override
+    {
+        program.reset();
+        platform::setProgramDir(QString());
+    }
+
+    QString optionsFile() const { return tree.path("prog/galvoptions.cfg"); }
+
+    testsupport::TempTree tree;
+    testsupport::FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 0, 0))};
+    testsupport::ScriptedMessageBoxes boxes;
+    testsupport::ScriptedShell shell;
+    std::unique_ptr<edition2::Galvora2Program> program;
+    edition2::TForm1* form = nullptr;
+    int ends = 0;
+};
+
+QStringList menuCaptions(const QMenu* menu)
+{
+    QStringList captions;
+    for (const QAction* action : menu->actions())
+        captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return captions;
+}
+
+}  // namespace
+
+TEST_F(Galvora2Windows, SixWindowsWithTheirCaptionsAndAFixedMainWindow)
+{
+    QStringList captions;
+    for (const QWidget* window : program->windows.inCreationOrder())
+        captions << window->windowTitle();
+    EXPECT_EQ(captions, (QStringList{"Galvora V2.12", "Info", "Show picture",
+                                     "Select your destination directory for the pictures you like to copy.",
+                                     "Copy files to destination directory", "Picture list"}));
+    EXPECT_EQ(form->ClientArea->size(), QSize(701, 490));
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(form->ListBox2->count(), 25);
+    EXPECT_EQ(form->englisch->count(), 25);
+    EXPECT_EQ(form->Label42->text(), "0");
+    EXPECT_TRUE(form->Linkchecker->isChecked());
+    windows::Tinfofenster* card = program->windows.infofenster.get();
+    EXPECT_EQ(card->Label1->text(), "Galvora V2.12");
+    card->show();
+    EXPECT_FALSE(card->Timer1->isActive());  // the version-2 card does not blink
+    card->hide();
+}
+
+TEST_F(Galvora2Windows, MenusHoldVersion2sItemsOnly)
+{
+    QStringList shown;
+    for (const QAction* action : form->MainMenu1->actions()) {
+        if (action->isVisible())
+            shown << action->text();
+    }
+    EXPECT_EQ(shown, (QStringList{"More infos", "Layout", "Help"}));
+    EXPECT_EQ(menuCaptions(form->hhh1), QStringList{"Close"});
+    EXPECT_EQ(menuCaptions(form->Layout1),
+              (QStringList{"Select page template", "-", "Show template info [needed files]", "-",
+                           "Show template protocol [found commands]", "-", "Show template [internal browser]",
+                           "-", "Show full template in default browser", "-",
+                           "Show all layouts in defined browser"}));
+    EXPECT_EQ(menuCaptions(form->Help1),
+              (QStringList{"StepByStep", "-", "English version", "-", "English version [external browser]",
+                           "-", "Deutsche Version", "-", "Deutsche Version [Externer Browser]"}));
+}
+
+TEST_F(Galvora2Windows, FirstActivationReadsTheOptionsOnceAndABadNumberIsShownOnce)
+{
+    tree.write("prog/galvoptions.cfg", "ADDITIONALOPTIONS\r\nNEXT=Weiter\r\nPREV=p\r\nFIRS=f\r\n"
+                                       "LAST=l\r\nFREE=x\r\nBROW=0\r\nTHUS=\r\nNEWO=a\r\n");
+    form->FormActivate();
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.texts().first(), "'' is not a valid integer value");
+    EXPECT_EQ(form->Next_label->text(), "Weiter");
+    EXPECT_TRUE(form->none->isChecked());
+    EXPECT_TRUE(form->FirstActivationDone);
+    EXPECT_EQ(form->Label42->text(), "0");
+    form->FormActivate();
+    EXPECT_EQ(boxes.boxes().size(), 1);
+}
+
+TEST_F(Galvora2Windows, CloseBoxAsksOkCancelAndWritesNothingTheCloseButtonSavesFirst)
+{
+    form->FormActivate();
+    form->Next_label->setText("changed");
+    boxes.answer({platform::IDCANCEL});
+    EXPECT_FALSE(form->FormClose());
+    EXPECT_EQ(boxes.boxes().last().text, "Do you really want to quit Galvora ?");
+    EXPECT_EQ(boxes.boxes().last().caption, "info");
+    EXPECT_EQ(boxes.boxes().last().flags, unsigned(platform::MB_OKCANCEL));
+    boxes.answer({platform::IDOK});
+    EXPECT_TRUE(form->FormClose());
+    EXPECT_FALSE(QFile::exists(optionsFile()));
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Galvora2Windows, CloseButtonSavesTheElevenKeysBeforeTheQuestion)
+{
+    form->FormActivate();
+    form->Next_label->setText("changed");
+    boxes.answer({platform::IDCANCEL});
+    form->Close1->trigger();
+    ASSERT_TRUE(QFile::exists(optionsFile()));
+    const QByteArray written = tree.read("prog/galvoptions.cfg");
+    EXPECT_TRUE(written.startsWith("ADDITIONALOPTIONS\r\nNEXT=changed\r\n"));
+    EXPECT_EQ(written.count("\r\n"), 12);
+    EXPECT_FALSE(written.contains("PAGN"));
+    EXPECT_EQ(ends, 0);
+}
+
+TEST_F(Galvora2Windows, ClosingIsRefusedSilentlyDuringARun)
+{
+    form->CreationRunning = true;
+    EXPECT_FALSE(form->FormClose());
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+TEST_F(Galvora2Windows, ExternalHelpWithoutABrowserRefusesInItsLanguage)
+{
+    form->none->setChecked(true);
+    form->Englishversionexternalbrowser1->trigger();
+    form->DeutscheVersionExternerBrowser1->trigger();
+    EXPECT_EQ(boxes.texts(), (QStringList{"Please select a browser.", "Bitte wählen Sie einen Browser aus."}));
+    EXPECT_EQ(boxes.captions(), (QStringList{"ERROR", "ERROR"}));
+    EXPECT_TRUE(shell.requests().isEmpty());
+}
+
+TEST_F(Galvora2Windows, LockDisablesMenusAndTabsButLeavesTheToolBar)
+{
+    form->TabControl1->setTabIndex(2);
+    form->LockMainWindow();
+    for (QMenu* menu : {form->hhh1, form->Layout1, form->Help1})
+        EXPECT_FALSE(menu->menuAction()->isEnabled()) << menu->title().toStdString();
+    EXPECT_EQ(form->TabControl1->TabIndex(), 0);
+    EXPECT_FALSE(form->TabControl1->isEnabled());
+    EXPECT_FALSE(form->Next_label->isEnabled());
+    EXPECT_TRUE(form->ToolBar1->isEnabled());
+    form->UnlockMainWindow();
+    EXPECT_TRUE(form->Help1->menuAction()->isEnabled());
+    EXPECT_TRUE(form->TabControl1->isEnabled());
+    EXPECT_FALSE(form->Button15->isEnabled());  // no template chosen
+}
+
+TEST_F(Galvora2Windows, TemplateChoiceSpeaksOfLayoutsAndTheMenuItemLoadsNoSideFiles)
+{
+    testsupport::ScriptedFileDialogs dialogs;
+    const QString empty = tree.writeLines("prog/layouts/empty.html", {"$TPIC$ only"});
+    tree.writeLines("prog/layouts/empty.nef", {"style.css"});
+    dialogs.answer({""});
+    form->Button4Click();
+    EXPECT_EQ(form->Label6->text(), "None layout selected");
+    dialogs.answer({empty});
+    form->Selectpagetemplate1->trigger();
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.texts().first(),
+              "You're selected layout does not contain any commands !\rPlease select an other layout and "
+              "proceed !\rClick on the \"Show layout protocol button\" to control the analysis,\rand "
+              "select a new layout ! Thanks !");
+    EXPECT_EQ(boxes.captions().first(), "ERROR");
+    EXPECT_EQ(form->neededfiles->count(), 0);
+    EXPECT_FALSE(form->protocolmemo->toPlainText().contains("hidden"));
+}
+
+TEST_F(Galvora2Windows, PictureDirectoryCountsFilesAndCaptionsCannotLeadElsewhere)
+{
+    const QString pics = tree.mkdir("seven");
+    for (int i = 1; i <= 7; ++i)
+        testsupport::TestJpeg::make(16, 12).save(pics + QStringLiteral("p%1.jpg").arg(i));
+    form->DirectoryListBox1->setDirectory(pics.chopped(1));
+    EXPECT_EQ(form->Label50->text(), "7 jpg-pictures found");
+    EXPECT_EQ(form->Label4->text(), "7");
+    ASSERT_EQ(form->ListView1->count(), 7);
+    QListWidgetItem* item = form->ListView1->item(0);
+    EXPECT_TRUE(item->flags() & Qt::ItemIsEditable);
+    for (const char* refused : {"", "../x.jpg", "a\\b.jpg"}) {
+        item->setText(QString::fromLatin1(refused));
+        EXPECT_EQ(item->text(), "p1.jpg") << refused;
+    }
+    item->setText("renamed.jpg");
+    EXPECT_EQ(item->text(), "renamed.jpg");
+
+    form->Panel2->show();
+    form->thumbnail->hide();
+    form->Button14Click();
+    EXPECT_TRUE(form->Panel2->isHidden());
+    EXPECT_TRUE(form->thumbnail->isHidden());  // the browser stays in view
+}
+
+TEST_F(Galvora2Windows, ViewerStaysOpenOnAClickAndNamesAMissingEntry)
+{
+    windows::Tshowfullpicture* viewer = program->windows.showfullpicture.get();
+    EXPECT_EQ(viewer->minimumSize(), QSize(300, 300));
+    EXPECT_EQ(viewer->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    // No picture in the preview and no thumbnail: nothing is fitted, the entry is missing.
+    form->PreviewIndex = 3;
+    QTimer::singleShot(0, viewer, [viewer] {
+        viewer->resize(200, 200);
+        EXPECT_EQ(viewer->size(), QSize(300, 300));
+        for (QWidget* target : {static_cast<QWidget*>(viewer->ClientArea), static_cast<QWidget*>(viewer->Image1)}) {
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &press);
+        }
+        EXPECT_TRUE(viewer->isVisible());
+        EXPECT_EQ(viewer->name1->text(), "*ERROR* Unable to access !");
+        viewer->back1->trigger();
+    });
+    form->Button25Click();
+    EXPECT_FALSE(viewer->isVisible());
+}
+
+TEST_F(Galvora2Windows, CopyAndDestinationWindowsCloseLikeCloseAndCountFromOne)
+{
+    windows::Tcopywin* copy = program->windows.copywin.get();
+    windows::Tdestinationwin* destination = program->windows.destinationwin.get();
+    EXPECT_EQ(copy->CopyCounter, 1);  // the first numbered copy gets 2
+    EXPECT_TRUE(copy->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(destination->windowFlags() & Qt::WindowCloseButtonHint);
+
+    // The destination window's close box takes the chosen directory.
+    const QString target = tree.mkdir("target").chopped(1);
+    QTimer::singleShot(0, destination, [&] {
+        destination->DirectoryListBox->setDirectory(target);
+        destination->close();
+    });
+    form->ToolButton1->click();
+    EXPECT_FALSE(destination->isVisible());
+    EXPECT_EQ(form->Label48->text(), form->DestinationDir);
+    EXPECT_TRUE(form->DestinationDir.startsWith(target));
+
+    // The copy window's close box with "Use dest. direc." makes it the picture directory.
+    QTimer::singleShot(0, copy, [copy] {
+        copy->CheckBox1->setChecked(true);
+        copy->close();
+    });
+    form->ToolButton2->click();
+    EXPECT_FALSE(copy->isVisible());
+    EXPECT_TRUE(form->PictureDirectory.startsWith(target));
+}
+
+TEST(PictureListWindow, ListsSortedUntilAutosortIsCheckedAndUnchecked)
+{
+    edition2::Tfilelistwindow window;
+    window.BuildPictureList({"b.jpg", "a.jpg", "C.jpg"});
+    EXPECT_EQ(window.pictures(), (QStringList{"a.jpg", "b.jpg", "C.jpg"}));
+    window.FormShow();
+    EXPECT_EQ(window.Label2->text(), "3 pictures");
+    EXPECT_EQ(window.Dateiliste->currentRow(), 0);
+    window.Dateiliste->setCurrentRow(2);
+    window.BitBtn4Click();
+    EXPECT_EQ(window.pictures(), (QStringList{"C.jpg", "a.jpg", "b.jpg"}));
+
+    window.CheckBox1->click();
+    window.CheckBox1->click();
+    window.BuildPictureList({"b.jpg", "a.jpg", "C.jpg"});
+    EXPECT_EQ(window.pictures(), (QStringList{"b.jpg", "a.jpg", "C.jpg"}));
+}
+
+TEST(PictureListWindow, MovesPlaceItemsAtFixedRowsAlsoWhileSorting)
+{
+    struct Case {
+        const char* name;
+        int selected;
+        void (edition2::Tfilelistwindow::*move)();
+        QStringList order;
+        int selectedAfter;
+    };
+    const Case cases[] = {
+        {"first on D", 3, &edition2::Tfilelistwindow::BitBtn4Click, {"D", "A", "B", "C", "E"}, 3},
+        {"last on B", 1, &edition2::Tfilelistwindow::BitBtn3Click, {"A", "C", "D", "E", "B"}, 1},
+        {"up on C", 2, &edition2::Tfilelistwindow::BitBtn1Click, {"A", "C", "B", "D", "E"}, 1},
+        {"down on C", 2, &edition2::Tfilelistwindow::BitBtn2Click, {"A", "B", "D", "C", "E"}, 3},
+        {"up on the first", 0, &edition2::Tfilelistwindow::BitBtn1Click, {"A", "B", "C", "D", "E"}, 0},
+        {"down on the last", 4, &edition2::Tfilelistwindow::BitBtn2Click, {"A", "B", "C", "D", "E"}, 4},
+    };
+    for (const Case& c : cases) {
+        edition2::Tfilelistwindow window;
+        window.BuildPictureList({"E", "D", "C", "B", "A"});
+        ASSERT_TRUE(window.sorts());
+        window.Dateiliste->setCurrentRow(c.selected);
+        (window.*c.move)();
+        EXPECT_EQ(window.pictures(), c.order) << c.name;
+        EXPECT_EQ(window.Dateiliste->currentRow(), c.selectedAfter) << c.name;
+    }
+}
+
+TEST(PictureListWindow, CloseBoxIsCancel)
+{
+    edition2::Tfilelistwindow window;
+    QTimer::singleShot(0, &window, [&window] { window.close(); });
+    EXPECT_EQ(window.exec(), 2);
+}
+
+// A whole gallery through the main window: ticked thumbnails, the picture-list window (the last
+// picture moved to the top), the pages and the browser.
+TEST_F(Galvora2Windows, GalleryThroughTheMainWindow)
+{
+    const QString pics = tree.mkdir("pics");
+    for (const char* name : {"b.jpg", "a.jpg", "c.jpg"}) {
+        testsupport::TestJpeg::make(20, 10).save(pics + name);
+        auto* item = new QListWidgetItem(QString::fromLatin1(name), form->ListView1);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+    form->PictureDirectory = pics.chopped(1);
+    form->TemplateFile = tree.writeLines("prog/layouts/t.html", {"$COUNT$ $FILENAME$ $NEXT$ $TPIC$"});
+    form->FormActivate();
+    edition2::Tfilelistwindow* list = program->windows.filelistwindow.get();
+    QTimer::singleShot(0, list, [list] {
+        list->Dateiliste->setCurrentRow(2);
+        list->BitBtn4Click();
+        list->Button1->click();
+    });
+    boxes.clear();
+    form->Button3->click();
+    ASSERT_TRUE(QFile::exists(pics + "page0001.html")) << boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(tree.read("pics/page0001.html"), "1 c.jpg <a href=\"page0002.html\">Next</a> $TPIC$\r\n");
+    EXPECT_EQ(tree.read("pics/page0003.html"), "3 b.jpg Next $TPIC$\r\n");
+    EXPECT_EQ(form->Button3->text(), "Create");
+    EXPECT_TRUE(form->Help1->menuAction()->isEnabled());
+    ASSERT_FALSE(shell.requests().isEmpty());
+    EXPECT_TRUE(QFile::exists(optionsFile()));  // saved when the run started
+}
