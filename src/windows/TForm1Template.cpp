@@ -4,6 +4,7 @@
 
 #include "generator/ExternalPrograms.h"
 #include "generator/NeededFiles.h"
+#include "generator/PageHelpers.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFiles.h"
@@ -36,11 +37,6 @@ void error(const QString& text)
 QString directoryOf(const QString& path)
 {
     return path.left(path.lastIndexOf(QLatin1Char('/')));
-}
-
-QString fileNameOf(const QString& path)
-{
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 }  // namespace
 
@@ -119,7 +115,7 @@ void TForm1::Button4Click()
         WebBrowser_V11->setFocus();
         return;
     }
-    Label6->setText(fileNameOf(chosen));
+    Label6->setText(generator::LastPathPart(chosen));
     Label6->setToolTip(Label6->text());
     TemplateFile = chosen;
     for (QPushButton* b : {Button15, button11, Button9, Button21})
@@ -229,7 +225,7 @@ void TForm1::Button18Click()
         return;
     }
     QStringList names = neededFileNames();
-    names << fileNameOf(chosen);
+    names << generator::LastPathPart(chosen);
     generator::SortNeededFiles(names);
     showNeededFiles(names);
     writeSideFile(kNeededFiles, names);

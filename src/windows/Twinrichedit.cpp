@@ -1,6 +1,7 @@
 #include "windows/Twinrichedit.h"
 
 #include "generator/GeneratorState.h"
+#include "generator/PageHelpers.h"
 #include "platform/Clock.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
@@ -41,11 +42,6 @@ QAction* item(QMenu* menu, const char* name, const char* caption, const QKeySequ
     action->setObjectName(QLatin1String(name));
     action->setShortcut(keys);
     return action;
-}
-
-QString fileNameOf(const QString& path)
-{
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 // Empty once the blanks and control characters at both ends are gone (other spaces, such as
@@ -345,7 +341,7 @@ void Twinrichedit::ToolButton11Click() { insertText(QStringLiteral("<!--title-->
 void Twinrichedit::ToolButton19Click()
 {
     const QString name = EditorSavedAsName.isEmpty() ? EditorOriginalName : EditorSavedAsName;
-    insertText(QStringLiteral("<!--") + fileNameOf(name) + QStringLiteral("-->"));
+    insertText(QStringLiteral("<!--") + generator::LastPathPart(name) + QStringLiteral("-->"));
 }
 
 void Twinrichedit::ToolButton22Click()
