@@ -6,6 +6,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramDir.h"
+#include "windows/MainWindowLook.h"
 #include "windows/WindowSetup.h"
 #include "windows/controls/TLimitedMemo.h"
 
@@ -36,10 +37,7 @@ void saveError(const QString& text)
 
 QAction* item(QMenu* menu, const char* name, const char* caption, const QKeySequence& keys = {})
 {
-    if (!menu->actions().isEmpty())
-        menu->addSeparator();
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
-    action->setObjectName(QLatin1String(name));
+    QAction* action = look::menuItem(menu, name, caption);
     action->setShortcut(keys);
     return action;
 }
