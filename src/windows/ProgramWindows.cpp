@@ -2,6 +2,7 @@
 
 #include "windows/TCreationWindow.h"
 #include "windows/TForm1.h"
+#include "windows/NameSortedList.h"
 #include "windows/TForm2.h"
 #include "windows/TQuickinfo.h"
 #include "windows/TThumbnailerOpt.h"
@@ -56,12 +57,7 @@ void ProgramWindows::connectSortingWindows()
     filelistwindow->filelistedit = filelistedit.get();
     filelistwindow->PictureDirectory = pictureDirectory;
     filelistedit->PictureDirectory = pictureDirectory;
-    filelistwindow->ThumbnailCaptions = [form] {
-        QStringList captions;
-        for (int i = 0; i < form->ListView1->count(); ++i)
-            captions << form->ListView1->item(i)->text();
-        return captions;
-    };
+    filelistwindow->ThumbnailCaptions = [form] { return itemTexts(form->ListView1); };
 }
 
 ProgramWindows::~ProgramWindows()

@@ -8,6 +8,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFiles.h"
+#include "windows/NameSortedList.h"
 #include "windows/ProgramWindows.h"
 #include "windows/Tfilelistwindow.h"
 #include "windows/Twinrichedit.h"
@@ -153,10 +154,7 @@ void TForm1::showNeededFiles(const QStringList& names)
 
 QStringList TForm1::neededFileNames() const
 {
-    QStringList names;
-    for (int i = 0; i < neededfiles->count(); ++i)
-        names << neededfiles->item(i)->text();
-    return names;
+    return itemTexts(neededfiles);
 }
 
 bool TForm1::writeSideFile(const QString& extension, const QStringList& lines)

@@ -2,6 +2,7 @@
 
 #include "generator/PictureCopy.h"
 #include "platform/MessageBox.h"
+#include "windows/NameSortedList.h"
 #include "windows/TForm1.h"
 #include "windows/Tcopywin.h"
 #include "windows/WindowSetup.h"
@@ -196,10 +197,7 @@ void Tdestinationwin::FillDirectoryList(const QString& directory)
 
 QStringList Tdestinationwin::directoryItems() const
 {
-    QStringList captions;
-    for (int i = 0; i < ListView->count(); ++i)
-        captions << ListView->item(i)->text();
-    return captions;
+    return itemTexts(ListView);
 }
 
 void Tdestinationwin::ListViewDblClick()
