@@ -28,6 +28,12 @@ void reread(controls::TFileListBox* list, const QString& directory)
         list->Update();
 }
 
+// Re-reads the pages of the picture directory into FileListBox2.
+void refreshHtmlFileList(TForm1& form)
+{
+    reread(form.FileListBox2, form.PictureDirectory);
+}
+
 void fillList(QListWidget* list, const QStringList& items)
 {
     list->clear();
@@ -68,16 +74,6 @@ QString MainWindowGalleryHost::pictureDirectory()
 QStringList MainWindowGalleryHost::tickedPictures()
 {
     return windows_.Form1->checkedPictures();
-}
-
-void MainWindowGalleryHost::RefreshHtmlFileList()
-{
-    refreshHtmlFileList(*windows_.Form1);
-}
-
-void refreshHtmlFileList(TForm1& form)
-{
-    reread(form.FileListBox2, form.PictureDirectory);
 }
 
 void MainWindowGalleryHost::ShowPagePlan(const generator::PagePlan& plan)

@@ -14,8 +14,6 @@ class TForm1;
 
 // Shows one event of a run on a main window (of either program: the lock is the window's own).
 void showRunEvent(TForm1& form, const generator::RunEvent& event);
-// Re-reads the pages of the picture directory into FileListBox2.
-void refreshHtmlFileList(TForm1& form);
 
 class MainWindowGalleryHost : public generator::GalleryHost {
 public:
@@ -34,7 +32,6 @@ public:
     void display(const generator::RunEvent& event) override;
 
 private:
-    void RefreshHtmlFileList();
     void ShowPagePlan(const generator::PagePlan& plan);
 
     const ProgramWindows& windows_;
