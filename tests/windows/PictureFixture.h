@@ -18,15 +18,8 @@ protected:
     // A JPEG whose frame header claims `width` x `height` (its data is for 8 x 8).
     QString claimedPicture(const QString& relative, int width, int height)
     {
-        QByteArray bytes = testsupport::TestJpeg::make(8, 8).bytes();
-        const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
-        if (frame >= 0) {
-            bytes[frame + 5] = char(height >> 8);
-            bytes[frame + 6] = char(height & 0xFF);
-            bytes[frame + 7] = char(width >> 8);
-            bytes[frame + 8] = char(width & 0xFF);
-        }
-        return tree.write(relative, bytes);
+        return tree.write(relative,
+                          testsupport::TestJpeg::make(8, 8).claimingSize(width, height).bytes());
     }
 
     // Starts the program, runs its first activation (the option files count as read, so the
