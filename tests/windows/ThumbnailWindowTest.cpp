@@ -6,6 +6,7 @@
 #include "support/ScriptedMessageBoxes.h"
 #include "windows/TThumbnailerOpt.h"
 #include "windows/controls/TRadioGroup.h"
+#include "KeyInput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,21 +23,6 @@
 using windows::TThumbnailerOpt;
 
 namespace {
-
-// A key pressed and released in `widget`, as the keyboard sends it (key code and typed text).
-void press(QWidget* widget, int key, const QString& text = QString())
-{
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(widget, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(widget, &up);
-}
-
-void type(QWidget* widget, const QString& text)
-{
-    for (QChar c : text)
-        press(widget, 0, QString(c));
-}
 
 constexpr quint32 kRed = 0x0000FF;
 constexpr quint32 kBlue = 0xFF0000;
@@ -181,15 +167,15 @@ TEST_F(ThumbnailWindow, AnEncoderOrDecoderErrorKeepsThePreviousPreview)
 TEST_F(ThumbnailWindow, TheDirectoryNameTakesOnlyFileNameKeysUpToFortyTyped)
 {
     window.thumbdir->clear();
-    type(window.thumbdir, QStringLiteral("thumb nails!/ä."));
+    typeText(window.thumbdir, QStringLiteral("thumb nails!/ä."));
     EXPECT_EQ(window.thumbdir->text(), QStringLiteral("thumbnails"));
-    press(window.thumbdir, Qt::Key_Backspace, QStringLiteral("\b"));
-    press(window.thumbdir, Qt::Key_Home);
-    press(window.thumbdir, Qt::Key_Delete, QStringLiteral("\x7f"));
+    pressKey(window.thumbdir, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    pressKey(window.thumbdir, Qt::Key_Home);
+    pressKey(window.thumbdir, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
     EXPECT_EQ(window.thumbdir->text(), QStringLiteral("humbnail"));
 
     window.thumbdir->clear();
-    type(window.thumbdir, QString(45, QLatin1Char('x')));
+    typeText(window.thumbdir, QString(45, QLatin1Char('x')));
     EXPECT_EQ(window.thumbdir->text(), QString(40, QLatin1Char('x')));
 
     // The edit shortcuts pass the key filter; a paste is cut to the room left.
@@ -204,10 +190,10 @@ TEST_F(ThumbnailWindow, TheDirectoryNameTakesOnlyFileNameKeysUpToFortyTyped)
     const QString loaded = QStringLiteral("a b") + QString(50, QLatin1Char('y'));
     window.thumbdir->setText(loaded);
     EXPECT_EQ(window.thumbdir->text(), loaded);
-    press(window.thumbdir, Qt::Key_End);
-    type(window.thumbdir, QStringLiteral("z"));
+    pressKey(window.thumbdir, Qt::Key_End);
+    typeText(window.thumbdir, QStringLiteral("z"));
     EXPECT_EQ(window.thumbdir->text(), loaded);
-    press(window.thumbdir, Qt::Key_Backspace, QStringLiteral("\b"));
+    pressKey(window.thumbdir, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
     EXPECT_EQ(window.thumbdir->text(), loaded.chopped(1));
 }
 
