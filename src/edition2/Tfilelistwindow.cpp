@@ -4,6 +4,7 @@
 #include "picture/JpegCodec.h"
 #include "windows/NameSortedList.h"
 #include "windows/PictureImage.h"
+#include "windows/WindowSetup.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -12,19 +13,7 @@
 #include <QShowEvent>
 
 namespace edition2 {
-namespace {
-template <typename W>
-W* named(QWidget* parent, const char* name, const QString& text = QString())
-{
-    auto* widget = new W(parent);
-    widget->setObjectName(QLatin1String(name));
-    if constexpr (requires { widget->setText(text); }) {
-        if (!text.isEmpty())
-            widget->setText(text);
-    }
-    return widget;
-}
-}  // namespace
+using windows::named;
 
 Tfilelistwindow::Tfilelistwindow(QWidget* parent) : controls::TModalDialog(parent)
 {
