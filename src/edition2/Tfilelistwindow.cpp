@@ -1,9 +1,8 @@
 #include "edition2/Tfilelistwindow.h"
 
 #include "edition2/WindowTexts2.h"
-#include "picture/JpegCodec.h"
 #include "windows/NameSortedList.h"
-#include "windows/PictureImage.h"
+#include "windows/PictureLoading.h"
 #include "windows/WindowSetup.h"
 
 #include <QCheckBox>
@@ -102,8 +101,8 @@ void Tfilelistwindow::DateilisteClick()
     const QListWidgetItem* item = Dateiliste->currentItem();
     if (!item)
         return;
-    if (const auto image = picture::DecodeJpegFile(SortingPreviewDir + item->text(), 1, nullptr))
-        Image1->setPixmap(QPixmap::fromImage(windows::ToQImage(*image)));
+    if (const std::optional<QImage> image = windows::LoadPicture(SortingPreviewDir + item->text()))
+        Image1->setPixmap(QPixmap::fromImage(*image));
 }
 
 void Tfilelistwindow::moveSelected(windows::ListMove move)

@@ -35,6 +35,7 @@
 #include <QToolButton>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -335,6 +336,26 @@ TEST(PictureListWindow, MovesPlaceItemsAtFixedRowsAlsoWhileSorting)
         EXPECT_EQ(window.pictures(), c.order) << c.name;
         EXPECT_EQ(window.Dateiliste->currentRow(), c.selectedAfter) << c.name;
     }
+}
+
+// The preview shows the clicked picture at its own size (the box stretches it); a picture that
+// cannot be loaded leaves the previous one.
+TEST(PictureListWindow, PreviewShowsTheClickedPictureAndKeepsItForOneThatCannotBeLoaded)
+{
+    testsupport::TempTree tree;
+    ASSERT_TRUE(testsupport::TestJpeg::make(40, 30).save(tree.mkdir("pics") + "a.jpg"));
+    tree.write("pics/b.jpg", "not a picture");
+    edition2::Tfilelistwindow window;
+    window.SortingPreviewDir = tree.path("pics/");
+    window.BuildPictureList({"a.jpg", "b.jpg"});
+    window.FormShow();
+    const QPixmap shown = window.Image1->pixmap();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.size(), QSize(40, 30));
+
+    window.Dateiliste->setCurrentRow(1);
+    window.DateilisteClick();
+    EXPECT_EQ(window.Image1->pixmap().cacheKey(), shown.cacheKey());
 }
 
 TEST(PictureListWindow, CloseBoxIsCancel)
