@@ -5,6 +5,7 @@
 #include "edition2/WindowTexts2.h"
 #include "edition2/run/GalleryRun2.h"
 #include "generator/ExternalPrograms.h"
+#include "generator/GalleryRun.h"
 #include "generator/PageHelpers.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
@@ -222,11 +223,11 @@ bool TForm1::FormClose()
 
 void TForm1::ListView1Edited(QListWidgetItem* item)
 {
-    // A caption names a file of the picture directory: an empty one or one with a path
-    // separator would lead elsewhere, so the caption before the edit comes back.
+    // A caption names a file of the picture directory: an empty one, one with a path separator
+    // or "." or ".." would lead elsewhere, so the caption before the edit comes back.
     constexpr int kLastCaption = Qt::UserRole + 1;
     const QString caption = item->text();
-    if (caption.isEmpty() || caption.contains(QLatin1Char('/')) || caption.contains(QLatin1Char('\\'))) {
+    if (caption.isEmpty() || !generator::isSingleDirectoryEntry(caption)) {
         const QString previous = item->data(kLastCaption).toString();
         if (!previous.isEmpty())
             item->setText(previous);

@@ -39,7 +39,8 @@ public:
     void Button3Click();
     void ToolButton1Click() override;
     void ToolButton2Click() override;
-    // An edited thumbnail caption: refused (the old one back) when empty or holding "/" or "\".
+    // An edited thumbnail caption: refused (the old one back) when empty, holding "/" or "\", or
+    // "." or "..".
     void ListView1Edited(QListWidgetItem* item);
     void LockMainWindow() override;
     void UnlockMainWindow() override;
