@@ -117,10 +117,6 @@ void ProgramOptions::save(OptionFile file)
     }
 }
 
-}  // namespace windows
-
-namespace windows {
-
 void ProgramOptions::loadCompleteConfiguration()
 {
     options::GalleryOptions values = current();
