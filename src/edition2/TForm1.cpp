@@ -164,14 +164,14 @@ void TForm1::FormActivate()
 {
     // A box of the first activation re-activates the window when it closes: that must not
     // start the sequence again. A bad number is shown once and the start-up goes on.
-    if (FirstActivationDone || activationRunning_)
+    if (FirstActivationDone || firstActivationRunning_)
         return;
-    activationRunning_ = true;
+    firstActivationRunning_ = true;
     LoadAdditionalOptions();
     Levels.RefreshDirectoryLevels(PictureDirectory, QString());
     ComputeDestinationPaths();
     FirstActivationDone = true;
-    activationRunning_ = false;
+    firstActivationRunning_ = false;
     Panel1->hide();
     Panel2->hide();
     Panel3->hide();
@@ -204,11 +204,11 @@ void TForm1::ComputeDestinationPaths()
 
 bool TForm1::FormClose()
 {
-    if (CreationRunning || Generator.RunActive || closing2_)
+    if (CreationRunning || Generator.RunActive || closing_)
         return false;
     if (platform::MessageBox(texts::kQuit, QStringLiteral("info"), platform::MB_OKCANCEL) != platform::IDOK)
         return false;
-    closing2_ = true;
+    closing_ = true;
     setEnabled(false);  // no click may start work inside the closing wait
     if (windows2_) {
         windows::Tinfofenster* card = windows2_->infofenster.get();

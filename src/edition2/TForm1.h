@@ -79,8 +79,6 @@ private:
 
     const ProgramWindows2* windows2_ = nullptr;
     GalleryRun2* run2_ = nullptr;
-    bool activationRunning_ = false;
-    bool closing2_ = false;
 };
 
 }  // namespace edition2

@@ -504,6 +504,11 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+    // FormActivate's first activation is under way (a box it shows re-activates the window);
+    // FormClose has been answered with OK and the program is ending.
+    bool firstActivationRunning_ = false;
+    bool closing_ = false;
+
 private:
     void buildMenu();
     void buildLeftColumn();
@@ -560,8 +565,6 @@ private:
     generator::GalleryRun* galleryRun_ = nullptr;
     std::array<bool, 4> optionFileLoaded_{};
     bool optionLoadingStopped_ = false;
-    bool firstActivationRunning_ = false;
-    bool closing_ = false;
     QImage previewPicture_;
 };
 
