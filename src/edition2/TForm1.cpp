@@ -311,30 +311,19 @@ void TForm1::DeutscheVersion1Click()
     TabControl1Change();
 }
 
-void TForm1::showHelpExternally(const char* document, const QString& refusal)
-{
-    if (none->isChecked()) {
-        platform::MessageBox(refusal, QStringLiteral("ERROR"), platform::MB_OK);
-        return;
-    }
-    options::GalleryOptions values;
-    fillOptions(values);
-    generator::ShowInBrowser(ProgramDir + QString::fromLatin1(document), values.Additional.Browser);
-}
-
 void TForm1::Englishversionexternalbrowser1Click()
 {
-    showHelpExternally(texts::kEnglishHelp, texts::kSelectBrowser);
+    showExternalPage(QString::fromLatin1(texts::kEnglishHelp), texts::kSelectBrowser);
 }
 
 void TForm1::DeutscheVersionExternerBrowser1Click()
 {
-    showHelpExternally(texts::kGermanHelp, texts::kSelectBrowserGerman);
+    showExternalPage(QString::fromLatin1(texts::kGermanHelp), texts::kSelectBrowserGerman);
 }
 
 void TForm1::Showalllayoutsindefinedbrowser1Click()
 {
-    showHelpExternally("Start.htm", texts::kSelectBrowser);
+    showExternalPage(QStringLiteral("Start.htm"), texts::kSelectBrowser);
 }
 
 void TForm1::StepByStep2Click()

@@ -74,7 +74,6 @@ public:
 private:
     void buildMenu2();
     void adaptPanels();
-    void showHelpExternally(const char* document, const QString& refusal);
     void setLocked(bool locked);
 
     const ProgramWindows2* windows2_ = nullptr;

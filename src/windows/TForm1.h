@@ -509,6 +509,11 @@ protected:
     bool firstActivationRunning_ = false;
     bool closing_ = false;
 
+    // Opens a document of the program directory in the chosen outside browser; with "none"
+    // chosen, `refusal` in an "ERROR" box instead.
+    void showExternalPage(const QString& document,
+                          const QString& refusal = QStringLiteral("Please select a browser."));
+
 private:
     void buildMenu();
     void buildLeftColumn();
@@ -538,7 +543,6 @@ private:
     void showPreviewOf(int index);
     void stepPreview(int step);
     void showInternalPage(const QString& document, bool hideThumbnailList);
-    void showExternalPage(const QString& document);
     void connectTemplateHandlers();
     void connectOptionTabHandlers();
 

@@ -54,11 +54,10 @@ void TForm1::showInternalPage(const QString& document, bool hideThumbnailList)
     WebBrowser_V11->setFocus();
 }
 
-void TForm1::showExternalPage(const QString& document)
+void TForm1::showExternalPage(const QString& document, const QString& refusal)
 {
     if (none->isChecked()) {
-        platform::MessageBox(QStringLiteral("Please select a browser."), QStringLiteral("ERROR"),
-                             platform::MB_OK);
+        platform::MessageBox(refusal, QStringLiteral("ERROR"), platform::MB_OK);
         return;
     }
     generator::ShowInBrowser(ProgramDir + document, checkedBrowser());
