@@ -217,10 +217,7 @@ TEST_F(MainWindowRun, NeededFilesShowInTheOrderTheyAreCopied)
         loaded.names = generator::LoadNeededFiles(form->TemplateFile);
         host->display(loaded);
         const QStringList copied = loaded.names;
-        QStringList shown;
-        for (int i = 0; i < form->neededfiles->count(); ++i)
-            shown << form->neededfiles->item(i)->text();
-        EXPECT_EQ(shown, c.shown) << c.name;
+        EXPECT_EQ(windows::itemTexts(form->neededfiles), c.shown) << c.name;
         EXPECT_EQ(copied, c.shown) << c.name;
     }
 }

@@ -3,6 +3,7 @@
 #include "ProgramFixture.h"
 
 #include "support/TestJpeg.h"
+#include "windows/NameSortedList.h"
 #include "windows/controls/DirectoryLists.h"
 
 #include <QListWidget>
@@ -34,13 +35,7 @@ protected:
         files.calls.clear();
     }
 
-    QStringList captions() const
-    {
-        QStringList names;
-        for (int i = 0; i < form->ListView1->count(); ++i)
-            names << form->ListView1->item(i)->text();
-        return names;
-    }
+    QStringList captions() const { return windows::itemTexts(form->ListView1); }
 
     QList<bool> ticks() const
     {

@@ -4,6 +4,7 @@
 
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedShell.h"
+#include "windows/NameSortedList.h"
 #include "windows/Tfilelistwindow.h"
 #include "windows/controls/TLimitedMemo.h"
 #include "windows/controls/TMyLed.h"
@@ -47,13 +48,7 @@ protected:
         form->Button4Click();
     }
 
-    QStringList shownNeededFiles() const
-    {
-        QStringList names;
-        for (int i = 0; i < form->neededfiles->count(); ++i)
-            names << form->neededfiles->item(i)->text();
-        return names;
-    }
+    QStringList shownNeededFiles() const { return windows::itemTexts(form->neededfiles); }
 
     QString browserFile() const { return form->WebBrowser_V11->source().toLocalFile(); }
 
