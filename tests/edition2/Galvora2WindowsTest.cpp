@@ -179,6 +179,21 @@ TEST_F(Galvora2Windows, ExternalHelpWithoutABrowserRefusesInItsLanguage)
     EXPECT_TRUE(shell.requests().isEmpty());
 }
 
+TEST_F(Galvora2Windows, ExternalHelpOpensItsDocumentsInTheChosenBrowser)
+{
+    form->default_->setChecked(true);
+    form->Englishversionexternalbrowser1->trigger();
+    form->DeutscheVersionExternerBrowser1->trigger();
+    form->Showalllayoutsindefinedbrowser1->trigger();
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    QStringList opened;
+    for (const platform::ShellRequest& request : shell.requests())
+        opened << request.file;
+    const QString prog = tree.path("prog/");
+    EXPECT_EQ(opened, (QStringList{prog + "document/help_english.html",
+                                   prog + "document/help_german.html", prog + "Start.htm"}));
+}
+
 TEST_F(Galvora2Windows, LockDisablesMenusAndTabsButLeavesTheToolBar)
 {
     form->TabControl1->setTabIndex(2);
