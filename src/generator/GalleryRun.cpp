@@ -8,7 +8,6 @@
 #include "generator/RunMessages.h"
 #include "picture/JpegCodec.h"
 #include "platform/AtomicWrite.h"
-#include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/FileLists.h"
 #include "platform/Files.h"
@@ -98,11 +97,6 @@ void ReadPictureFacts(PageContext& page)
         page.PictureWidth = page.PictureHeight = 10;
         page.RawWidth = page.RawHeight = 0;  // never the previous picture's size
     }
-}
-
-QString currentTimeText()
-{
-    return TimeText();
 }
 
 GalleryRun::GalleryRun(GeneratorState& state, DirectoryLevels& levels, GalleryHost& host,
@@ -337,7 +331,7 @@ void GalleryRun::prepareAndRun()
     state_.ButtonReadsStop = true;
     RunEvent started;
     started.kind = RunEvent::Kind::RunStarted;
-    started.text = currentTimeText();
+    started.text = TimeText();
     show(std::move(started));
     if (host_.currentOptions().Main.createthumbnails) {
         host_.MakeThumbnails(PictureDir, state_.PictureList);
@@ -417,7 +411,7 @@ bool GalleryRun::makePage(qint64 p)
     showStartNumber();
     RunEvent written;
     written.kind = RunEvent::Kind::PageWritten;
-    written.text = currentTimeText();
+    written.text = TimeText();
     show(std::move(written));
     ++state_.PagesThisInterval;
     pagePump_.now();

@@ -137,7 +137,4 @@ PageNaming pageNamingOf(const options::GalleryOptions& options);
 // that cannot be read gives 10 x 10 and 0 x 0.
 void ReadPictureFacts(PageContext& page);
 
-// The time texts of the run's panels and of $TIME$.
-QString currentTimeText();
-
 }  // namespace generator

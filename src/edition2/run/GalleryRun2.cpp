@@ -4,6 +4,7 @@
 #include "edition2/run/RunTexts2.h"
 #include "generator/ExternalPrograms.h"
 #include "generator/NeededFiles.h"
+#include "generator/PageHelpers.h"
 #include "generator/RunMessages.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
@@ -181,7 +182,7 @@ void GalleryRun2::prepareAndRun(const QStringList& pictures)
     state_.ButtonReadsStop = true;
     RunEvent started;
     started.kind = RunEvent::Kind::RunStarted;
-    started.text = generator::currentTimeText();
+    started.text = generator::TimeText();
     host_.display(started);
     PreviousPageName.clear();
 
@@ -238,7 +239,7 @@ bool GalleryRun2::makePage(qint64 p)
     showStartNumber();
     RunEvent written;
     written.kind = RunEvent::Kind::PageWritten;
-    written.text = generator::currentTimeText();
+    written.text = generator::TimeText();
     host_.display(written);
     ++state_.PagesThisInterval;
     pagePump_.now();
