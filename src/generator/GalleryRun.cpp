@@ -357,11 +357,11 @@ void GalleryRun::prepareAndRun()
     finish(End::Normal);
 }
 
-bool GalleryRun::savePage(const QString& path)
+bool SavePage(const TemplateBuffer& buffer, const QString& path)
 {
     // A new page is written straight into its place (removed again if the write fails); a page
     // that is there already is replaced whole, unless it is write-protected.
-    const QByteArray bytes = state_.buffer.pageBytes();
+    const QByteArray bytes = buffer.pageBytes();
     switch (platform::writeNewFile(path, bytes)) {
     case platform::NewFile::Written: return true;
     case platform::NewFile::Failed: return false;
@@ -399,7 +399,7 @@ bool GalleryRun::makePage(qint64 p)
 
     const QString fileName = state_.PageList.value(p);
     const QString path = Paths.PagesDir + fileName;
-    if (!savePage(path)) {
+    if (!SavePage(state_.buffer, path)) {
         MessageBox(messages::pageNotSaved(path), messages::kError, platform::MB_OK);
         finish(End::Common);
         return false;

@@ -6,7 +6,6 @@
 #include "generator/NeededFiles.h"
 #include "generator/PageHelpers.h"
 #include "generator/RunMessages.h"
-#include "platform/Files.h"
 #include "platform/MessageBox.h"
 
 #include <stdexcept>
@@ -228,7 +227,7 @@ bool GalleryRun2::makePage(qint64 p)
 
     const QString fileName = pageFileName(p);
     const QString path = DestinationDir + fileName;
-    if (platform::isReadOnlyFile(path) || !pageBuffer_.save(path, platform::Durability::Regenerable)) {
+    if (!generator::SavePage(pageBuffer_, path)) {
         MessageBox(v3::pageNotSaved(path), v3::kError, platform::MB_OK);
         finish(End::Common);
         return false;
