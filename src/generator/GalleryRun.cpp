@@ -21,7 +21,6 @@ namespace generator {
 namespace {
 using platform::MessageBox;
 
-
 bool sameNameIgnoringAsciiCase(const QString& a, const QString& b)
 {
     return a.size() == b.size() && FindCommand(a, b) == 0;
