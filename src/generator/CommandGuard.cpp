@@ -15,15 +15,14 @@ QString RecursiveCommandWarning(GuardOwner owner, const QString& shownCommand)
                           "This entry is about to be cleared !");
 }
 
-bool RemoveRecursiveCommand(GuardOwner owner, const QString& shownCommand, QString& text,
-                            const QString& command)
+bool RemoveRecursiveCommand(GuardOwner owner, QString& text, const QString& command)
 {
     if (text.isEmpty())
         return false;
     const qsizetype found = FindCommand(text, command);
     if (found < 0)
         return false;
-    platform::MessageBox(RecursiveCommandWarning(owner, shownCommand), QStringLiteral("ERROR"),
+    platform::MessageBox(RecursiveCommandWarning(owner, command), QStringLiteral("ERROR"),
                          platform::MB_OK);
     text.remove(found, command.size());
     return true;
@@ -33,7 +32,7 @@ std::optional<QString> GuardCommandText(GuardOwner owner, const QString& text,
                                         const QString& command)
 {
     QString scratch = text;
-    if (!RemoveRecursiveCommand(owner, command, scratch, command))
+    if (!RemoveRecursiveCommand(owner, scratch, command))
         return std::nullopt;
     return scratch;
 }

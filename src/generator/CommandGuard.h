@@ -17,11 +17,9 @@ enum class GuardOwner { MainWindow, HiddenCommandWindow };
 QString RecursiveCommandWarning(GuardOwner owner, const QString& shownCommand);
 
 // When `text` holds `command` (ASCII letters without regard to case): shows the warning naming
-// `shownCommand` (caption "ERROR", OK only), cuts the leftmost occurrence out of `text`, and
-// returns true. An empty text is never searched. Every caller passes the command it guards as
-// both `shownCommand` and `command`.
-bool RemoveRecursiveCommand(GuardOwner owner, const QString& shownCommand, QString& text,
-                            const QString& command);
+// `command` as the caller wrote it (caption "ERROR", OK only), cuts the leftmost occurrence out
+// of `text`, and returns true. An empty text is never searched.
+bool RemoveRecursiveCommand(GuardOwner owner, QString& text, const QString& command);
 
 // The change guard of an edit: the edit's text with one occurrence of `command` cut (after its
 // warning), or nothing when the text is clean and the edit must stay as it is.

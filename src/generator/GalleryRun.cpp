@@ -8,7 +8,6 @@
 #include "generator/RunMessages.h"
 #include "picture/JpegCodec.h"
 #include "platform/AtomicWrite.h"
-#include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/FileLists.h"
 #include "platform/Files.h"
@@ -21,7 +20,6 @@
 namespace generator {
 namespace {
 using platform::MessageBox;
-
 
 bool sameNameIgnoringAsciiCase(const QString& a, const QString& b)
 {
@@ -98,11 +96,6 @@ void ReadPictureFacts(PageContext& page)
         page.PictureWidth = page.PictureHeight = 10;
         page.RawWidth = page.RawHeight = 0;  // never the previous picture's size
     }
-}
-
-QString currentTimeText()
-{
-    return TimeText();
 }
 
 GalleryRun::GalleryRun(GeneratorState& state, DirectoryLevels& levels, GalleryHost& host,
@@ -337,7 +330,7 @@ void GalleryRun::prepareAndRun()
     state_.ButtonReadsStop = true;
     RunEvent started;
     started.kind = RunEvent::Kind::RunStarted;
-    started.text = currentTimeText();
+    started.text = TimeText();
     show(std::move(started));
     if (host_.currentOptions().Main.createthumbnails) {
         host_.MakeThumbnails(PictureDir, state_.PictureList);
@@ -363,11 +356,11 @@ void GalleryRun::prepareAndRun()
     finish(End::Normal);
 }
 
-bool GalleryRun::savePage(const QString& path)
+bool SavePage(const TemplateBuffer& buffer, const QString& path)
 {
     // A new page is written straight into its place (removed again if the write fails); a page
     // that is there already is replaced whole, unless it is write-protected.
-    const QByteArray bytes = state_.buffer.pageBytes();
+    const QByteArray bytes = buffer.pageBytes();
     switch (platform::writeNewFile(path, bytes)) {
     case platform::NewFile::Written: return true;
     case platform::NewFile::Failed: return false;
@@ -405,7 +398,7 @@ bool GalleryRun::makePage(qint64 p)
 
     const QString fileName = state_.PageList.value(p);
     const QString path = Paths.PagesDir + fileName;
-    if (!savePage(path)) {
+    if (!SavePage(state_.buffer, path)) {
         MessageBox(messages::pageNotSaved(path), messages::kError, platform::MB_OK);
         finish(End::Common);
         return false;
@@ -417,7 +410,7 @@ bool GalleryRun::makePage(qint64 p)
     showStartNumber();
     RunEvent written;
     written.kind = RunEvent::Kind::PageWritten;
-    written.text = currentTimeText();
+    written.text = TimeText();
     show(std::move(written));
     ++state_.PagesThisInterval;
     pagePump_.now();

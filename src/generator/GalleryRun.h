@@ -95,7 +95,6 @@ private:
     PagePlan makeRunPlan(const PageNaming& naming);
     bool planIsSafe(const PagePlan& plan, const QString& templateFile, const PageNaming& naming);
     bool makePage(qint64 p);
-    bool savePage(const QString& path);
     void finish(End end);
     void show(RunEvent::Kind kind);
     void show(RunEvent event);
@@ -129,6 +128,11 @@ enum class SharedRunEnd { Abort, Common };
 void EndRun(SharedRunEnd end, GeneratorState& state, bool counterReset,
             const std::function<void(const RunEvent&)>& display);
 
+// Writes the buffer as the page at `path`, for both programs' runs: a new page goes straight
+// into its place, an existing one is replaced whole unless it is write-protected. False when the
+// page could not be written; no half-written page is left behind.
+bool SavePage(const TemplateBuffer& buffer, const QString& path);
+
 // The page-name controls as the page plan reads them.
 PageNaming pageNamingOf(const options::GalleryOptions& options);
 
@@ -136,8 +140,5 @@ PageNaming pageNamingOf(const options::GalleryOptions& options);
 // kB, its own dimensions and the size written into $PIC$ (fitted with AspectRatio); a picture
 // that cannot be read gives 10 x 10 and 0 x 0.
 void ReadPictureFacts(PageContext& page);
-
-// The time texts of the run's panels and of $TIME$.
-QString currentTimeText();
 
 }  // namespace generator

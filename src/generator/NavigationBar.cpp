@@ -22,7 +22,6 @@ QString FontSizeAttribute(int fontIndex)
     }
 }
 
-
 }  // namespace
 
 QString BuildNavigationBar(const QStringList& pageList, qint64 p,

@@ -1,19 +1,12 @@
 #include "generator/SortingList.h"
 
 #include "generator/PagePlan.h"
+#include "generator/PictureCopy.h"
 #include "platform/TextFiles.h"
-
 
 #include <algorithm>
 
 namespace generator {
-
-bool IsSafeSortingListEntry(const QString& entry)
-{
-    return !entry.contains(QLatin1Char('/')) && !entry.contains(QLatin1Char('\\'))
-        && !entry.contains(QChar(u'\0')) && entry != QLatin1String(".")
-        && entry != QLatin1String("..");
-}
 
 std::optional<SortingListContents> ReadSortingList(const QString& path)
 {
@@ -22,7 +15,7 @@ std::optional<SortingListContents> ReadSortingList(const QString& path)
         return std::nullopt;
     SortingListContents contents;
     for (const QString& entry : file->lines) {
-        if (IsSafeSortingListEntry(entry))
+        if (isSafeNamePart(entry))  // an empty line stays as an empty entry
             contents.entries << entry;
         else
             ++contents.dropped;

@@ -2,16 +2,13 @@
 // Sorting lists and the page-label column of the sorting-list window. A sorting list (".vulist",
 // kept in the picture directory) holds one picture file name per line, in page order, every
 // line ended by CR LF, nothing else; an empty list is an empty file. Lists are outside input:
-// an entry that could lead out of the picture directory is dropped when a list is read. Reading
-// fails as a whole (nullopt) when the file cannot be read; writing is all or nothing and synced.
+// an entry that could lead out of the picture directory (isSafeNamePart, PictureCopy.h) is
+// dropped when a list is read. Reading fails as a whole (nullopt) when the file cannot be read;
+// writing is all or nothing and synced.
 #include <QStringList>
 #include <optional>
 
 namespace generator {
-
-// True for an entry a loaded list may keep: no "/", "\" or NUL, and neither "." nor "..".
-// An empty entry is kept (an empty line loads as an empty entry).
-bool IsSafeSortingListEntry(const QString& entry);
 
 struct SortingListContents {
     QStringList entries;  // in file order, empty lines included

@@ -42,10 +42,7 @@ bool TemplateBuffer::load(const QString& path)
     mayHoldBreaks_ = false;  // split at every break
     encoding_ = text.encoding;
     byteOrderMark_ = text.byteOrderMark;
-    commands_.resize(static_cast<size_t>(lines_.size()));
-    for (qsizetype i = 0; i < lines_.size(); ++i)
-        commands_[static_cast<size_t>(i)] = CommandsIn(lines_.at(i));
-    textReplaced();
+    linesReplaced();
 
     const platform::FileStamp& stamp = file->stamp;
     if (stamp.modifiedNs < readStart - kFileTimeSlackNs)
@@ -72,7 +69,7 @@ QByteArray TemplateBuffer::pageBytes() const
     if (byteOrderMark_ && encoding_ == platform::TextEncoding::Utf8)
         text += QChar(0xFEFF);
     for (const QString& line : lines_) {
-        if (mayHoldBreaks_ && (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n'))))
+        if (mayHoldBreaks_ && holdsBreak(line))
             text += platform::splitLines(line + QLatin1Char('\n')).join(QLatin1String("\r\n"));
         else
             text += line;
@@ -85,6 +82,11 @@ void TemplateBuffer::setLines(const QStringList& lines)
 {
     lines_ = lines;
     mayHoldBreaks_ = std::any_of(lines.cbegin(), lines.cend(), holdsBreak);
+    linesReplaced();
+}
+
+void TemplateBuffer::linesReplaced()
+{
     commands_.resize(static_cast<size_t>(lines_.size()));
     for (qsizetype i = 0; i < lines_.size(); ++i)
         commands_[static_cast<size_t>(i)] = CommandsIn(lines_.at(i));

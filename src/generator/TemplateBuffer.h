@@ -64,6 +64,8 @@ public:
     quint64 filesRead() const { return filesRead_; }
 
 private:
+    // New lines: every line's commands looked up, then textReplaced().
+    void linesReplaced();
     void textReplaced();
     void noteCommands(qsizetype index, CommandSet commands);
 

@@ -2,7 +2,9 @@
 // The template commands in their fixed list order (the command list box, its help lines and the
 // counts follow it) and the hidden commands. The version-2 program knows the first 25 commands.
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <string>
 
 namespace generator {
 
@@ -28,8 +30,16 @@ inline constexpr std::array<const char*, 4> kHiddenTemplateCommands = {
     "<!--comment-->", "<!--metaauthor-->", "<!--metakeywords-->", "<!--title-->",
 };
 
-// The length of the longest key above, "<!--metakeywords-->".
-inline constexpr int kLongestCommandKey = 19;
+// The length of the longest key above ("<!--metakeywords-->"), counted from the lists so that a
+// longer key added to them is never cut short by a search that reaches this far.
+inline constexpr int kLongestCommandKey = [] {
+    std::size_t longest = 0;
+    for (const char* key : kTemplateCommands)
+        longest = std::max(longest, std::char_traits<char>::length(key));
+    for (const char* key : kHiddenTemplateCommands)
+        longest = std::max(longest, std::char_traits<char>::length(key));
+    return static_cast<int>(longest);
+}();
 
 // The thumbnail strip's key: in this exact spelling the replacement fills one slot per call.
 inline constexpr const char* kThumbnailSlotKey = "$tpic$";

@@ -1,16 +1,11 @@
 #include "generator/ThumbnailStrip.h"
 
-#include "generator/CommandSearch.h"
 #include "generator/PageHelpers.h"
-
-#include <QStringBuilder>
 #include "picture/JpegCodec.h"
 
+#include <QStringBuilder>
+
 namespace generator {
-
-namespace {
-
-}  // namespace
 
 void ThumbnailStrip::reset()
 {

@@ -2,6 +2,8 @@
 
 #include "options/KeyRules.h"
 
+#include <vector>
+
 namespace options {
 namespace {
 using namespace keyrules;
@@ -53,12 +55,14 @@ std::span<const KeyRule> mainOptionKeys()
 
 std::span<const KeyRule> version2MainOptionKeys()
 {
-    // The same rules as above, without the page name and the first-page name.
-    static const KeyRule keys[] = {
-        mainOptionKeys()[0], mainOptionKeys()[1], mainOptionKeys()[2], mainOptionKeys()[3],
-        mainOptionKeys()[4], mainOptionKeys()[5], mainOptionKeys()[6], mainOptionKeys()[8],
-        mainOptionKeys()[9], mainOptionKeys()[10], mainOptionKeys()[11],
-    };
+    // The same rules in the same order, without the page name and the first-page name.
+    static const std::vector<KeyRule> keys = [] {
+        std::vector<KeyRule> kept;
+        for (const KeyRule& rule : mainOptionKeys())
+            if (qstrcmp(rule.key, "PAGN") != 0 && qstrcmp(rule.key, "FPDI") != 0)
+                kept.push_back(rule);
+        return kept;
+    }();
     return keys;
 }
 

@@ -165,15 +165,6 @@ Image Resize(const Image& source, int width, int height)
     return out;
 }
 
-Image Orient(const Image& stored, int orientation)
-{
-    if (orientation < 2 || orientation > 8)
-        return stored;
-    Image out;
-    Orient(stored, orientation, out);
-    return out;
-}
-
 void Orient(const Image& stored, int orientation, Image& out)
 {
     const int w = stored.width, h = stored.height, c = stored.channels;
@@ -195,13 +186,6 @@ void Orient(const Image& stored, int orientation, Image& out)
             std::memcpy(dst + x * c, stored.row(sy) + sx * c, static_cast<size_t>(c));
         }
     }
-}
-
-Image Compose(const Image& picture, int width, int height, const std::uint8_t* background)
-{
-    Image out;
-    Compose(picture, width, height, background, out);
-    return out;
 }
 
 void Compose(const Image& picture, int width, int height, const std::uint8_t* background, Image& out)

@@ -16,14 +16,12 @@ Image Resize(const Image& source, int width, int height);
 // reused (Image::reshape). `out` and `between` must not be `source`.
 void Resize(const Image& source, int width, int height, Image& out, Image& between);
 
-// The picture as it is to be seen for an Exif orientation 1..8 (5..8 swap width and height).
-Image Orient(const Image& stored, int orientation);
-// The same into `out` (not `stored`), for an orientation 2..8.
+// Into `out` (not `stored`): the picture as it is to be seen for an Exif orientation 2..8
+// (5..8 swap width and height); orientation 1 needs no call.
 void Orient(const Image& stored, int orientation, Image& out);
 
-// A width x height picture of the background colour with `picture` centred on it.
+// Into `out`: a width x height picture of the background colour with `picture` centred on it.
 // `background` holds one sample per channel of the picture (R, G, B or grey).
-Image Compose(const Image& picture, int width, int height, const std::uint8_t* background);
 void Compose(const Image& picture, int width, int height, const std::uint8_t* background, Image& out);
 
 }  // namespace thumbnailer

@@ -2,6 +2,7 @@
 
 #include "options/ThumbnailerFiles.h"
 #include "platform/AtomicWrite.h"
+#include "platform/Files.h"
 #include "thumbnailer/ThumbnailerSettings.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <cstdio>
 #include <mutex>
 #include <sched.h>
-#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -32,15 +32,13 @@ QString makeOne(const QString& picture, const QString& directory, const Thumbnai
                 ThumbnailWorkspace& workspace)
 {
     const QString name = picture.mid(picture.lastIndexOf(QLatin1Char('/')) + 1);
-    struct stat source {};
-    if (name.isEmpty() || ::stat(QFile::encodeName(picture).constData(), &source) != 0
-        || !S_ISREG(source.st_mode))
+    const std::optional<platform::FileStamp> source = platform::fileStamp(picture);
+    if (name.isEmpty() || !source)
         return QStringLiteral("missing");
     // The same file under another name (the same directory, a link): never write over it.
     const QString target = directory + name;
-    struct stat existing {};
-    if (::stat(QFile::encodeName(target).constData(), &existing) == 0
-        && existing.st_dev == source.st_dev && existing.st_ino == source.st_ino)
+    const std::optional<platform::FileStamp> existing = platform::fileStamp(target);
+    if (existing && existing->device == source->device && existing->inode == source->inode)
         return QStringLiteral("the thumbnail would replace the picture itself");
     QString error;
     const std::optional<QByteArray> thumbnail = MakeThumbnail(picture, format, workspace, &error);

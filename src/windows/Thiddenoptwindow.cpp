@@ -269,7 +269,7 @@ void Thiddenoptwindow::guard(QLineEdit* edit, std::initializer_list<const char*>
     QString scratch = edit->text();
     for (const char* command : commands) {
         const QString c = QLatin1String(command);
-        generator::RemoveRecursiveCommand(generator::GuardOwner::HiddenCommandWindow, c, scratch, c);
+        generator::RemoveRecursiveCommand(generator::GuardOwner::HiddenCommandWindow, scratch, c);
     }
     // Setting the cleaned text is a change of its own: it runs this guard again, which cuts the
     // next occurrences with their own warnings.

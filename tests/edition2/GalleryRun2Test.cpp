@@ -2,6 +2,7 @@
 // the inputs it takes once.
 #include "edition2/run/RunTexts2.h"
 #include "generator/RunMessages.h"
+#include "platform/Files.h"
 #include "tests/edition2/Run2Fixture.h"
 
 #include <QFile>
@@ -254,4 +255,19 @@ TEST(GalleryRun2, APageThatCannotBeSavedEndsTheRunAndKeepsTheEarlierPages)
     EXPECT_FALSE(QFile::exists(f.pics + "page0003.html"));
     EXPECT_FALSE(f.state.CreationRunning);
     EXPECT_GE(f.host.steps.lastIndexOf("unlock"), f.host.steps.lastIndexOf("lock"));
+}
+
+TEST(GalleryRun2, AWriteProtectedPageIsLeftAsItWasAndEndsTheRun)
+{
+    Run2Fixture f;
+    f.useTemplate({"$COUNT$"});
+    f.tree.write("gallery/pics/page0002.html", "old");
+    ASSERT_TRUE(platform::setReadOnlyFile(f.pics + "page0002.html", true));
+    f.run.Button3Click();
+    EXPECT_EQ(f.boxes.texts().last(), v3::pageNotSaved(f.pics + "page0002.html"));
+    ASSERT_TRUE(f.tree.exists("gallery/pics/page0002.html"));
+    EXPECT_EQ(f.tree.read("gallery/pics/page0002.html"), QByteArray("old"));
+    EXPECT_EQ(f.page("page0001.html"), "1\r\n");
+    EXPECT_FALSE(QFile::exists(f.pics + "page0003.html"));
+    EXPECT_FALSE(f.state.CreationRunning);
 }

@@ -38,7 +38,7 @@ TEST_P(OneGuardCall, CutsTheLeftmostOccurrenceAfterOneWarning)
     const GuardCase& c = GetParam();
     QString text = QString::fromUtf8(c.text);
     const QString command = QString::fromUtf8(c.command);
-    EXPECT_EQ(RemoveRecursiveCommand(GuardOwner::MainWindow, command, text, command), c.warned);
+    EXPECT_EQ(RemoveRecursiveCommand(GuardOwner::MainWindow, text, command), c.warned);
     EXPECT_EQ(text, QString::fromUtf8(c.cleaned));
     ASSERT_EQ(boxes.boxes().size(), c.warned ? 1 : 0);
     if (c.warned) {
@@ -94,7 +94,7 @@ TEST(CommandGuard, EachOwnerWordsTheFirstLineItsOwnWay)
     testsupport::ScriptedMessageBoxes boxes;
     QString text = QStringLiteral("x<!--comment-->");
     const QString command = QStringLiteral("<!--comment-->");
-    RemoveRecursiveCommand(GuardOwner::HiddenCommandWindow, command, text, command);
+    RemoveRecursiveCommand(GuardOwner::HiddenCommandWindow, text, command);
     ASSERT_EQ(boxes.texts().size(), 1);
     EXPECT_EQ(boxes.texts().front(), RecursiveCommandWarning(GuardOwner::HiddenCommandWindow, command));
 }

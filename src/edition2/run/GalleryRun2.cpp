@@ -4,8 +4,8 @@
 #include "edition2/run/RunTexts2.h"
 #include "generator/ExternalPrograms.h"
 #include "generator/NeededFiles.h"
+#include "generator/PageHelpers.h"
 #include "generator/RunMessages.h"
-#include "platform/Files.h"
 #include "platform/MessageBox.h"
 
 #include <stdexcept>
@@ -181,7 +181,7 @@ void GalleryRun2::prepareAndRun(const QStringList& pictures)
     state_.ButtonReadsStop = true;
     RunEvent started;
     started.kind = RunEvent::Kind::RunStarted;
-    started.text = generator::currentTimeText();
+    started.text = generator::TimeText();
     host_.display(started);
     PreviousPageName.clear();
 
@@ -227,7 +227,7 @@ bool GalleryRun2::makePage(qint64 p)
 
     const QString fileName = pageFileName(p);
     const QString path = DestinationDir + fileName;
-    if (platform::isReadOnlyFile(path) || !pageBuffer_.save(path, platform::Durability::Regenerable)) {
+    if (!generator::SavePage(pageBuffer_, path)) {
         MessageBox(v3::pageNotSaved(path), v3::kError, platform::MB_OK);
         finish(End::Common);
         return false;
@@ -238,7 +238,7 @@ bool GalleryRun2::makePage(qint64 p)
     showStartNumber();
     RunEvent written;
     written.kind = RunEvent::Kind::PageWritten;
-    written.text = generator::currentTimeText();
+    written.text = generator::TimeText();
     host_.display(written);
     ++state_.PagesThisInterval;
     pagePump_.now();
