@@ -28,12 +28,6 @@ bool sameNameIgnoringAsciiCase(const QString& a, const QString& b)
 
 }  // namespace
 
-bool isBareFileName(const QString& name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".")
-        && name != QLatin1String("..");
-}
-
 bool isSameFile(const QString& a, const QString& b)
 {
     const QFileInfo first(a);
@@ -41,12 +35,6 @@ bool isSameFile(const QString& a, const QString& b)
     if (first.exists() && second.exists())
         return first.canonicalFilePath() == second.canonicalFilePath();
     return first.absoluteFilePath() == second.absoluteFilePath();
-}
-
-bool isSingleDirectoryEntry(const QString& name)
-{
-    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && name != QLatin1String(".") && name != QLatin1String("..");
 }
 
 int GalleryHost::ShowSortingListWindow(QStringList&, int, const QString&)

@@ -9,6 +9,7 @@
 #include "generator/EventPump.h"
 #include "generator/GalleryHost.h"
 #include "generator/GeneratorState.h"
+#include "generator/NameChecks.h"
 #include "generator/PageContext.h"
 #include "generator/ThumbnailStrip.h"
 #include "platform/Clock.h"
@@ -22,14 +23,6 @@ namespace generator {
 // Modal results of the windows: OK, Close or Proceed, and Cancel.
 inline constexpr int kModalOk = 1;
 inline constexpr int kModalCancel = 2;
-
-// A name the run puts below the pages directory (a page name, the thumbnail directory name) must
-// stay one entry of it: no "/" or "\", not "." or "..".
-bool isSingleDirectoryEntry(const QString& name);
-
-// A picture name from a list must be a bare file name, so it never reaches another directory.
-// A backslash is an ordinary character of a file name here.
-bool isBareFileName(const QString& name);
 
 // Whether the two paths name the same file (through links when both exist).
 bool isSameFile(const QString& a, const QString& b);

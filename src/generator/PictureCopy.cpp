@@ -1,5 +1,6 @@
 #include "generator/PictureCopy.h"
 
+#include "generator/NameChecks.h"
 #include "platform/Files.h"
 
 #include <QDateTime>
@@ -51,12 +52,6 @@ QString withoutExtension(const QString& name)
     return dot < 0 ? name : name.left(dot);
 }
 
-bool isSafeNamePart(const QString& part)
-{
-    return !part.contains(QLatin1Char('/')) && !part.contains(QLatin1Char('\\'))
-        && !part.contains(QChar(0)) && part != QLatin1String(".") && part != QLatin1String("..");
-}
-
 PictureCopyRun::PictureCopyRun(const QStringList& sources)
 {
     for (const QString& source : sources) {
@@ -69,7 +64,7 @@ PictureCopyRun::PictureCopyRun(const QStringList& sources)
 PictureCopyRun::Outcome PictureCopyRun::copy(const QString& source, const QString& targetDir,
                                              const QString& name, bool overwrite)
 {
-    if (!isSafeNamePart(name))
+    if (!isSingleDirectoryEntry(name))
         return Outcome::BadName;
     const QString target = targetDir + name;
     const QString sourceId = platform::fileIdentity(source);

@@ -40,10 +40,6 @@ QString copyCounterText(qint64 counter, int digits);
 // The name without its extension: everything from the last "." on is cut.
 QString withoutExtension(const QString& name);
 
-// False for a name part or a directory name that could lead out of its directory or name
-// another one: holding "/", "\" or NUL, or being "." or "..". An empty part passes.
-bool isSafeNamePart(const QString& part);
-
 // One copy run: the pictures' paths are known from the start, so none of them is replaced.
 class PictureCopyRun {
 public:

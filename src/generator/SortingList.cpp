@@ -1,7 +1,7 @@
 #include "generator/SortingList.h"
 
 #include "generator/PagePlan.h"
-#include "generator/PictureCopy.h"
+#include "generator/NameChecks.h"
 #include "platform/TextFiles.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@ std::optional<SortingListContents> ReadSortingList(const QString& path)
         return std::nullopt;
     SortingListContents contents;
     for (const QString& entry : file->lines) {
-        if (isSafeNamePart(entry))  // an empty line stays as an empty entry
+        if (isSingleDirectoryEntry(entry))  // an empty line stays as an empty entry
             contents.entries << entry;
         else
             ++contents.dropped;

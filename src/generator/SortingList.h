@@ -2,7 +2,7 @@
 // Sorting lists and the page-label column of the sorting-list window. A sorting list (".vulist",
 // kept in the picture directory) holds one picture file name per line, in page order, every
 // line ended by CR LF, nothing else; an empty list is an empty file. Lists are outside input:
-// an entry that could lead out of the picture directory (isSafeNamePart, PictureCopy.h) is
+// an entry that could lead out of the picture directory (isSingleDirectoryEntry, NameChecks.h) is
 // dropped when a list is read. Reading fails as a whole (nullopt) when the file cannot be read;
 // writing is all or nothing and synced.
 #include <QStringList>

@@ -1,5 +1,6 @@
 #include "windows/Tcopywin.h"
 
+#include "generator/NameChecks.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
 #include "windows/TForm1.h"
@@ -308,7 +309,7 @@ void Tcopywin::editEdited(int index)
     // lead out of the destination is refused.
     QLineEdit* edit = edits_[index];
     const QString now = edit->text();
-    if (!generator::isSafeNamePart(now)) {
+    if (!generator::isSingleDirectoryEntry(now)) {
         {
             const QSignalBlocker quiet(edit);
             edit->setText(lastTexts_[index]);
@@ -479,7 +480,7 @@ void Tcopywin::takeNameParts(const options::TAdditionalOptions& from)
     for (int i = 0; i < 4; ++i) {
         if (parts[i] == edits_[i]->text())
             continue;
-        if (!generator::isSafeNamePart(parts[i])) {
+        if (!generator::isSingleDirectoryEntry(parts[i])) {
             refuseNamePart(parts[i]);
             continue;
         }

@@ -1,6 +1,6 @@
 #include "windows/Tdestinationwin.h"
 
-#include "generator/PictureCopy.h"
+#include "generator/NameChecks.h"
 #include "platform/MessageBox.h"
 #include "windows/NameSortedList.h"
 #include "windows/TForm1.h"
@@ -230,7 +230,7 @@ void Tdestinationwin::neuesverzEnter()
     neuesverz->hide();  // in any case; the text stays for the next use
     if (name.isEmpty())
         return;
-    if (!generator::isSafeNamePart(name)) {
+    if (!generator::isSingleDirectoryEntry(name)) {
         platform::MessageBox(QStringLiteral("The directory name \"") + name
                                  + QStringLiteral("\" is not allowed !\rA directory name may not "
                                                   "hold \"/\" or \"\\\", and it may not be \".\" "

@@ -1,6 +1,7 @@
 // Names of copied pictures and the copy run's guards: the same file, names that collide within
 // one run, pictures of the run, existing and read-only targets.
 #include "generator/PictureCopy.h"
+#include "generator/NameChecks.h"
 #include "platform/Files.h"
 #include "support/TempTree.h"
 
@@ -89,11 +90,11 @@ TEST(CopyBaseName, IsTheNameWithoutItsLastExtension)
 TEST(NamePart, PlainPartsAreSafeAndPartsThatLeadElsewhereAreNot)
 {
     for (const char* safe : {"", "Prename_", "a-b", "..x", "x..", "...", ".hidden", "a b"})
-        EXPECT_TRUE(generator::isSafeNamePart(QString::fromLatin1(safe))) << safe;
+        EXPECT_TRUE(generator::isSingleDirectoryEntry(QString::fromLatin1(safe))) << safe;
     for (const QString& unsafe : {QStringLiteral("."), QStringLiteral(".."), QStringLiteral("../x"),
                                   QStringLiteral("a/b"), QStringLiteral("/abs"),
                                   QStringLiteral("a\\b"), QStringLiteral("a") + QChar(0) + "b"})
-        EXPECT_FALSE(generator::isSafeNamePart(unsafe)) << unsafe.toStdString();
+        EXPECT_FALSE(generator::isSingleDirectoryEntry(unsafe)) << unsafe.toStdString();
 }
 
 class CopyRun : public ::testing::Test {
