@@ -12,6 +12,7 @@
 #include "thumbnailer/ThumbnailerRun.h"
 #include "windows/ProgramWindows.h"
 #include "windows/TForm1.h"
+#include "windows/WebEngineStart.h"
 #include "windows/controls/DirectoryLists.h"
 #include "windows/controls/TRadioGroup.h"
 
@@ -110,6 +111,7 @@ BENCHMARK(BM_ThumbnailerOneCore)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    windows::prepareWebEngine();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -3,7 +3,7 @@
 # need beyond that (a browser to open generated pages in); with --bench the programs the
 # thumbnailer benchmark compares against.
 set -euo pipefail
-packages=(build-essential cmake ninja-build qt6-base-dev libjpeg62-turbo-dev
+packages=(build-essential cmake ninja-build qt6-base-dev qt6-webengine-dev libjpeg62-turbo-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdg-utils)
 for arg in "$@"; do
   case "$arg" in

@@ -1,14 +1,17 @@
 #include "windows/controls/TWebBrowser.h"
 
 #include <QFileInfo>
-#include <QUrl>
 
 namespace controls {
 
-TWebBrowser::TWebBrowser(QWidget* parent) : QTextBrowser(parent)
+TWebBrowser::TWebBrowser(QWidget* parent) : QWebEngineView(parent)
 {
-    setOpenLinks(true);
-    setOpenExternalLinks(false);
+    // The engine reports a new address only once loading has begun; until then the document
+    // asked for is the one shown.
+    connect(this, &QWebEngineView::urlChanged, this, [this](const QUrl& url) {
+        if (!url.isEmpty())
+            source_ = url;
+    });
 }
 
 bool TWebBrowser::Navigate(const QString& path)
@@ -16,7 +19,8 @@ bool TWebBrowser::Navigate(const QString& path)
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable())
         return false;
-    setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    source_ = QUrl::fromLocalFile(info.absoluteFilePath());
+    load(source_);
     return true;
 }
 

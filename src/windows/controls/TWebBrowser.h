@@ -1,12 +1,14 @@
 #pragma once
 // The main window's embedded browser: shows local HTML documents (help pages, the start page,
-// a template). Owned by the main window. A document that is missing or unreadable is ignored;
-// the browser keeps what it showed.
-#include <QTextBrowser>
+// a template) as a web browser shows them, with style sheets, pictures and frames; links open
+// inside it. Owned by the main window. A document that is missing or unreadable is ignored; the
+// browser keeps what it showed, and a page that fails to load shows no box.
+#include <QUrl>
+#include <QWebEngineView>
 
 namespace controls {
 
-class TWebBrowser : public QTextBrowser {
+class TWebBrowser : public QWebEngineView {
     Q_OBJECT
 public:
     explicit TWebBrowser(QWidget* parent = nullptr);
@@ -14,6 +16,13 @@ public:
     // Shows the local file at `path` (a plain path, never parsed as a URL: "#", "%" and "?" are
     // part of the name). Returns false, changing nothing, when the file does not exist.
     bool Navigate(const QString& path);
+
+    // The document shown or being loaded (a link followed inside included); empty before the
+    // first.
+    QUrl source() const { return source_; }
+
+private:
+    QUrl source_;
 };
 
 }  // namespace controls

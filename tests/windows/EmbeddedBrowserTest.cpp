@@ -1,0 +1,243 @@
+// The main window's embedded browser as a user sees it: a template with its style sheet and
+// picture, the help frameset, links followed inside, a page that cannot be shown, the lock and
+// the panels over it. The pages render in the web engine, so each test waits for the page.
+#include "ProgramFixture.h"
+
+#include "support/ScriptedFileDialogs.h"
+#include "support/TestJpeg.h"
+#include "windows/controls/TWebBrowser.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFrame>
+#include <QImage>
+#include <QThread>
+#include <QWebEngineFindTextResult>
+#include <QWebEnginePage>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Runs the event loop until `done` holds; false when it still does not after `ms`.
+bool waitUntil(const std::function<bool()>& done, int ms = 20000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+bool near(QRgb pixel, QRgb expected, int tolerance = 12)
+{
+    return std::abs(qRed(pixel) - qRed(expected)) <= tolerance &&
+           std::abs(qGreen(pixel) - qGreen(expected)) <= tolerance &&
+           std::abs(qBlue(pixel) - qBlue(expected)) <= tolerance;
+}
+
+std::string hex(QRgb pixel) { return QString::number(pixel & 0xffffff, 16).toStdString(); }
+
+struct Spot {
+    QPoint at;
+    QRgb colour;
+};
+
+constexpr QRgb kPageColour = 0xc03030;
+constexpr QRgb kBlockColour = 0x3050c0;
+constexpr QRgb kPictureColour = 0x20a040;
+constexpr QRgb kHelpContentsColour = 0x203a80;  // the contents frame's background
+
+class EmbeddedBrowser : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        start();
+        form->show();
+        form->FormActivate();
+        browser = form->WebBrowser_V11;
+        QObject::connect(browser, &QWebEngineView::loadStarted, [this] { ++loadsStarted; });
+        QObject::connect(browser, &QWebEngineView::loadFinished,
+                         [this](bool ok) { loadResults.push_back(ok); });
+    }
+
+    // A template in the layouts directory whose style sheet colours the page and a block, with
+    // a picture beside the block.
+    QString colouredTemplate()
+    {
+        tree.write(QStringLiteral("prog/layouts/coloured.css"),
+                   "body { background: #c03030; margin: 0; }\n"
+                   "#block { position: absolute; left: 40px; top: 30px; width: 120px;"
+                   " height: 80px; background: #3050c0; }\n"
+                   "img { position: absolute; left: 240px; top: 30px; width: 80px;"
+                   " height: 80px; }\n");
+        std::vector<unsigned char> green(16 * 16 * 3);
+        for (size_t i = 0; i < green.size(); i += 3) {
+            green[i] = qRed(kPictureColour);
+            green[i + 1] = qGreen(kPictureColour);
+            green[i + 2] = qBlue(kPictureColour);
+        }
+        testsupport::TestJpeg::encode(green.data(), 16, 16, false, 95)
+            .save(tree.path(QStringLiteral("prog/layouts/green.jpg")));
+        return tree.writeLines(
+            QStringLiteral("prog/layouts/coloured.html"),
+            {"<html><head><link rel=\"stylesheet\" href=\"coloured.css\"></head>",
+             "<body><div id=\"block\"></div><img src=\"green.jpg\">",
+             "<p style=\"margin-top: 150px\">$PIC$ <a id=\"next\" href=\"next.html\">next</a>",
+             "<a id=\"missing\" href=\"missing.html\">missing</a></p></body></html>"});
+    }
+
+    bool waitForLoad(size_t loads = 1)
+    {
+        return waitUntil([&] { return loadResults.size() >= loads; });
+    }
+
+    // Waits until the browser shows every spot in its colour; then checks them in one grab.
+    void expectShown(const std::vector<Spot>& spots)
+    {
+        const auto shown = [&](const QImage& grab) {
+            for (const Spot& spot : spots) {
+                if (!near(grab.pixel(spot.at), spot.colour))
+                    return false;
+            }
+            return true;
+        };
+        waitUntil([&] { return shown(browser->grab().toImage()); });
+        const QImage grab = browser->grab().toImage();
+        for (const Spot& spot : spots)
+            EXPECT_TRUE(near(grab.pixel(spot.at), spot.colour))
+                << "at " << spot.at.x() << "," << spot.at.y() << ": " << hex(grab.pixel(spot.at))
+                << " instead of " << hex(spot.colour);
+    }
+
+    // How often `text` is found in what the browser shows, every frame included.
+    int matches(const QString& text)
+    {
+        int found = -1;
+        browser->page()->findText(text, {}, [&](const QWebEngineFindTextResult& result) {
+            found = result.numberOfMatches();
+        });
+        waitUntil([&] { return found >= 0; });
+        return found;
+    }
+
+    void runScript(const QString& script)
+    {
+        bool done = false;
+        browser->page()->runJavaScript(script, [&](const QVariant&) { done = true; });
+        waitUntil([&] { return done; });
+    }
+
+    testsupport::ScriptedFileDialogs dialogs;
+    controls::TWebBrowser* browser = nullptr;
+    int loadsStarted = 0;
+    std::vector<bool> loadResults;
+};
+
+TEST_F(EmbeddedBrowser, AChosenTemplateShowsWithItsStyleSheetAndPicture)
+{
+    const QString path = colouredTemplate();
+    dialogs.answer({path});
+    form->Button4Click();
+    ASSERT_TRUE(waitForLoad());
+    EXPECT_TRUE(loadResults.front());
+    EXPECT_EQ(browser->source(), QUrl::fromLocalFile(path));
+    expectShown({{{10, 10}, kPageColour},
+                 {{100, 70}, kBlockColour},
+                 {{280, 70}, kPictureColour},
+                 {{500, 200}, kPageColour}});
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+TEST_F(EmbeddedBrowser, TheHelpFramesetShowsTheContentsAndThePage)
+{
+    const QString frameset = QStringLiteral(GALVORA_BIN_DIR "/document/frameenglisch.html");
+    ASSERT_TRUE(QFileInfo::exists(frameset));
+    ASSERT_TRUE(browser->Navigate(frameset));
+    ASSERT_TRUE(waitForLoad());
+    const int bottom = browser->height() - 10;
+    // The contents frame, 220 pixels wide, paints its own background; the page frame beside
+    // it shows the help text.
+    expectShown({{{100, bottom}, kHelpContentsColour}, {{400, bottom}, 0xffffff}});
+    EXPECT_EQ(matches(QStringLiteral("ready to put on a web server")), 1);
+    EXPECT_GE(matches(QStringLiteral("Saving settings")), 1);
+}
+
+TEST_F(EmbeddedBrowser, ALinkOpensInsideTheBrowser)
+{
+    colouredTemplate();
+    tree.write(QStringLiteral("prog/layouts/next.html"),
+               "<html><body style=\"background: #3050c0\">next</body></html>");
+    ASSERT_TRUE(browser->Navigate(tree.path(QStringLiteral("prog/layouts/coloured.html"))));
+    ASSERT_TRUE(waitForLoad());
+    runScript(QStringLiteral("document.getElementById('next').click()"));
+    ASSERT_TRUE(waitForLoad(2));
+    EXPECT_TRUE(loadResults.back());
+    EXPECT_EQ(browser->source(),
+              QUrl::fromLocalFile(tree.path(QStringLiteral("prog/layouts/next.html"))));
+    expectShown({{{10, 10}, kBlockColour}});
+}
+
+TEST_F(EmbeddedBrowser, AMissingDocumentChangesNothingAndShowsNoBox)
+{
+    const QString path = colouredTemplate();
+    ASSERT_TRUE(browser->Navigate(path));
+    ASSERT_TRUE(waitForLoad());
+    expectShown({{{10, 10}, kPageColour}});
+
+    EXPECT_FALSE(browser->Navigate(tree.path(QStringLiteral("prog/layouts/gone.html"))));
+    EXPECT_FALSE(browser->Navigate(tree.path(QStringLiteral("prog/layouts"))));  // a directory
+    waitUntil([] { return false; }, 1000);  // a late load would start by now
+    EXPECT_EQ(loadsStarted, 1);
+    EXPECT_EQ(browser->source(), QUrl::fromLocalFile(path));
+    expectShown({{{10, 10}, kPageColour}, {{100, 70}, kBlockColour}});
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+TEST_F(EmbeddedBrowser, ALinkToAMissingPageShowsNoBox)
+{
+    ASSERT_TRUE(browser->Navigate(colouredTemplate()));
+    ASSERT_TRUE(waitForLoad());
+    runScript(QStringLiteral("document.getElementById('missing').click()"));
+    ASSERT_TRUE(waitForLoad(2));
+    EXPECT_FALSE(loadResults.back());
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+TEST_F(EmbeddedBrowser, TheLockDisablesTheViewAndWhatItShows)
+{
+    ASSERT_TRUE(browser->Navigate(colouredTemplate()));
+    ASSERT_TRUE(waitForLoad());
+    expectShown({{{10, 10}, kPageColour}});
+    form->TemplateFile = QStringLiteral("x.html");
+    ASSERT_NE(browser->focusProxy(), nullptr);  // the engine's own widget takes the input
+
+    form->LockMainWindow();
+    EXPECT_FALSE(browser->isEnabled());
+    EXPECT_FALSE(browser->focusProxy()->isEnabled());
+    form->UnlockMainWindow();
+    EXPECT_TRUE(browser->isEnabled());
+    EXPECT_TRUE(browser->focusProxy()->isEnabled());
+}
+
+TEST_F(EmbeddedBrowser, APanelOverTheBrowserHidesThePage)
+{
+    ASSERT_TRUE(browser->Navigate(colouredTemplate()));
+    ASSERT_TRUE(waitForLoad());
+    expectShown({{{10, 10}, kPageColour}});
+    form->Panel3->move(browser->pos());
+    form->Panel3->show();
+    form->Panel3->raise();
+    const QImage window = form->grab().toImage();
+    const QImage panel = form->Panel3->grab().toImage();
+    const QRgb shown = window.pixel(browser->mapTo(form, QPoint(10, 10)));
+    EXPECT_EQ(shown, panel.pixel(10, 10)) << hex(shown);
+    EXPECT_FALSE(near(shown, kPageColour));
+}
+
+}  // namespace
