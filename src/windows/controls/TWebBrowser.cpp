@@ -1,11 +1,33 @@
 #include "windows/controls/TWebBrowser.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QOpenGLWidget>
+#include <QShowEvent>
+#include <QTimer>
 
 namespace controls {
 
+namespace {
+// Starting the engine takes a noticeable moment. The browser's first show comes with its
+// window's, which puts up the info card and waits; the engine starts a little later, once the
+// card is on the screen, and so hides behind the card's wait.
+constexpr int kEngineStartDelayMs = 200;
+}  // namespace
+
 TWebBrowser::TWebBrowser(QWidget* parent) : QWebEngineView(parent)
 {
+    // The engine draws through a widget that renders to a texture; it joins once the engine has
+    // started, which is while the info card is up. Its window must draw that way from its
+    // creation: otherwise that window is made anew then, and shows at once, before the card is
+    // gone. A hidden widget of that kind, here from the start, tells the window so. Qt's
+    // offscreen platform (window tests) cannot draw a window that way; there it is left out.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        auto* textureDrawing = new QOpenGLWidget(this);
+        textureDrawing->setObjectName(QStringLiteral("textureDrawing"));
+        textureDrawing->hide();
+    }
+
     // The engine reports a new address only once loading has begun; until then the document
     // asked for is the one shown.
     connect(this, &QWebEngineView::urlChanged, this, [this](const QUrl& url) {
@@ -21,7 +43,37 @@ bool TWebBrowser::Navigate(const QString& path)
         return false;
     source_ = QUrl::fromLocalFile(info.absoluteFilePath());
     load(source_);
+    startEngine();
     return true;
+}
+
+void TWebBrowser::showEvent(QShowEvent* event)
+{
+    if (engineStarted_) {
+        QWebEngineView::showEvent(event);
+        return;
+    }
+    QWidget::showEvent(event);
+    QTimer::singleShot(kEngineStartDelayMs, this, &TWebBrowser::startEngine);
+}
+
+void TWebBrowser::hideEvent(QHideEvent* event)
+{
+    if (engineStarted_)
+        QWebEngineView::hideEvent(event);
+    else
+        QWidget::hideEvent(event);
+}
+
+void TWebBrowser::startEngine()
+{
+    // Only a browser on the screen starts the engine; one hidden before its time has come
+    // starts it when it is shown again or given a page.
+    if (engineStarted_ || !isVisible())
+        return;
+    engineStarted_ = true;
+    QShowEvent shown;
+    QWebEngineView::showEvent(&shown);  // makes the page and tells the engine it is seen
 }
 
 }  // namespace controls

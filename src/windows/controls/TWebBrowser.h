@@ -21,8 +21,15 @@ public:
     // first.
     QUrl source() const { return source_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    void startEngine();
+
     QUrl source_;
+    bool engineStarted_ = false;
 };
 
 }  // namespace controls
