@@ -4,6 +4,7 @@
 #include "platform/Events.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
+#include "platform/Paths.h"
 #include "platform/TextFiles.h"
 
 #include <QFile>
@@ -95,9 +96,7 @@ QString StartProgramErrorText(int code)
 
 bool WriteThumbnailerFileList(const QString& pictureDir, const QStringList& pictureList)
 {
-    QString dir = pictureDir;
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
+    const QString dir = platform::withTrailingSlash(pictureDir);
     QStringList lines;
     for (const QString& name : pictureList)
         if (isBareFileName(name))

@@ -12,6 +12,7 @@
 #include "platform/FileLists.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
+#include "platform/Paths.h"
 
 #include <QFileInfo>
 
@@ -273,9 +274,7 @@ void GalleryRun::prepareAndRun()
     show(RunEvent::Kind::Locked);
     state_.PagesThisInterval = 0;
     LinkTexts = host_.currentOptions().Additional.Commands;
-    PictureDir = host_.pictureDirectory();
-    if (!PictureDir.endsWith(QLatin1Char('/')))
-        PictureDir += QLatin1Char('/');
+    PictureDir = platform::withTrailingSlash(host_.pictureDirectory());
 
     const qint32 found = state_.engine.ScanTemplate(templateFile);
     RunEvent scan;

@@ -7,6 +7,7 @@
 #include "generator/PageHelpers.h"
 #include "generator/RunMessages.h"
 #include "platform/MessageBox.h"
+#include "platform/Paths.h"
 
 #include <stdexcept>
 
@@ -159,9 +160,7 @@ void GalleryRun2::prepareAndRun(const QStringList& pictures)
     // The run's inputs, once.
     Pictures = listed;
     Pictures.removeIf([](const QString& name) { return !generator::isBareFileName(name); });
-    PictureDir = host_.pictureDirectory();
-    if (!PictureDir.endsWith(QLatin1Char('/')))
-        PictureDir += QLatin1Char('/');
+    PictureDir = platform::withTrailingSlash(host_.pictureDirectory());
     Paths = levels_.paths();
     DestinationDir = Paths.PagesDir.isEmpty() ? PictureDir : Paths.PagesDir;
     Options = host_.currentOptions();
