@@ -290,7 +290,7 @@ void GalleryRun::prepareAndRun()
     makeRunPlan(Naming);
     const int result = host_.ShowSortingListWindow(state_.PictureList, state_.PicturesPerPage,
                                                    state_.SortingListDir);
-    state_.PictureList.removeIf([](const QString& name) { return !isBareFileName(name); });
+    state_.PictureList.removeIf([](const QString& name) { return !isPictureFileName(name); });
     Naming = pageNamingOf(host_.currentOptions());
     const PagePlan plan = makeRunPlan(Naming);
     if (result != kModalOk) {

@@ -54,8 +54,9 @@ TEST(SortingListFile, EntriesThatLeadOutOfThePictureDirectoryAreDropped)
     const QString path = tree.write("l.vulist", bytes);
     const auto read = ReadSortingList(path);
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->entries, (QStringList{"ok.jpg", "", "...jpg"}));
-    EXPECT_EQ(read->dropped, 7);
+    // Only "/" separates directories here: "..\\z.jpg" is one name of the picture directory.
+    EXPECT_EQ(read->entries, (QStringList{"ok.jpg", "..\\z.jpg", "", "...jpg"}));
+    EXPECT_EQ(read->dropped, 6);
 }
 
 TEST(SortingListFile, AMissingListCannotBeReadAndAFailedWriteKeepsTheOldList)

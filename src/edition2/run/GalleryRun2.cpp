@@ -159,7 +159,7 @@ void GalleryRun2::prepareAndRun(const QStringList& pictures)
 
     // The run's inputs, once.
     Pictures = listed;
-    Pictures.removeIf([](const QString& name) { return !generator::isBareFileName(name); });
+    Pictures.removeIf([](const QString& name) { return !generator::isPictureFileName(name); });
     PictureDir = platform::withTrailingSlash(host_.pictureDirectory());
     Paths = levels_.paths();
     DestinationDir = Paths.PagesDir.isEmpty() ? PictureDir : Paths.PagesDir;
