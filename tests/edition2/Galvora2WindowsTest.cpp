@@ -331,6 +331,7 @@ protected:
     testsupport::TempTree tree;
     testsupport::FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 0, 0))};
     testsupport::ScriptedMessageBoxes boxes;
+    testsupport::ScriptedShell shell;
     const QString workingDirBefore = QDir::currentPath();
     std::unique_ptr<edition2::Galvora2Program> program;
 };
@@ -344,7 +345,7 @@ TEST_P(Galvora2PicturesArrive, TheWindowShowsThemAsVersion2Does)
         ASSERT_TRUE(testsupport::TestJpeg::make(16, 12).save(pics + name));
     QDir::setCurrent(c.startedInTheFolder ? pics : tree.path("prog"));
     program = std::make_unique<edition2::Galvora2Program>(
-        generator::RunServices{boxes.responder(), clock.clock(), clock.ticks()});
+        generator::RunServices{boxes.responder(), clock.clock(), clock.ticks(), shell.handler()});
     edition2::TForm1* form = program->windows.Form1.get();
     if (!c.startedInTheFolder)
         form->DirectoryListBox1->setDirectory(pics.chopped(1));
