@@ -177,6 +177,23 @@ ThumbnailerEnd MakeThumbnails(const QString& pictureDir, const QStringList& pict
     return RunThumbnailer(hooks);
 }
 
+QString NamedBrowserProgram(BrowserChoice choice)
+{
+    // The first name is the browser's own; the others are the installed browsers of its kind
+    // that stand in for it here.
+    static const QStringList netscape = {QStringLiteral("netscape"), QStringLiteral("firefox"),
+                                         QStringLiteral("firefox-esr"), QStringLiteral("seamonkey")};
+    static const QStringList iexplore = {QStringLiteral("iexplore"), QStringLiteral("chromium"),
+                                         QStringLiteral("chromium-browser"),
+                                         QStringLiteral("google-chrome")};
+    const QStringList& names = choice == BrowserChoice::Netscape ? netscape : iexplore;
+    for (const QString& name : names) {
+        if (!platform::findProgram(name).isEmpty())
+            return name;
+    }
+    return names.first();  // found nowhere: its start fails with "File not found" as before
+}
+
 void StartBrowser(const QString& document, BrowserChoice choice)
 {
     platform::ShellResult result;
@@ -189,10 +206,8 @@ void StartBrowser(const QString& document, BrowserChoice choice)
         break;
     case BrowserChoice::Netscape:
     case BrowserChoice::Iexplore:
-        result = platform::ShellExecute(
-            {QString(),
-             choice == BrowserChoice::Netscape ? QStringLiteral("netscape") : QStringLiteral("iexplore"),
-             {document}, QString(), platform::SW_SHOWMAXIMIZED});
+        result = platform::ShellExecute({QString(), NamedBrowserProgram(choice), {document},
+                                         QString(), platform::SW_SHOWMAXIMIZED});
         break;
     }
     if (result.code <= 32)

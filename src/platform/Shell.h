@@ -41,6 +41,10 @@ ShellHandler setShellHandler(ShellHandler handler);  // empty = the real one; re
 // in the working directory first and then on PATH.
 ShellResult ShellExecute(const ShellRequest& request);
 
+// Where a started program named `program` is found: a path stands as it is; a bare name is looked
+// for in `directory` (when given) first and then on PATH. Empty when it is nowhere.
+QString findProgram(const QString& program, const QString& directory = QString());
+
 // True while the process with this id (one we started) is still running.
 bool processRunning(qint64 processId);
 
