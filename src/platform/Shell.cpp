@@ -61,6 +61,11 @@ ShellHandler setShellHandler(ShellHandler next)
     return handler().replace(std::move(next));
 }
 
+ShellHandler systemShell()
+{
+    return realShellExecute;
+}
+
 ShellResult ShellExecute(const ShellRequest& request)
 {
     return handler() ? handler().get()(request) : realShellExecute(request);

@@ -35,6 +35,8 @@ struct ShellResult {
 
 using ShellHandler = std::function<ShellResult(const ShellRequest&)>;
 ShellHandler setShellHandler(ShellHandler handler);  // empty = the real one; returns the previous
+// The real one, for a caller that must name the handler it uses (a gallery run).
+ShellHandler systemShell();
 
 // verb "open" with a document or URL: the desktop's default program (xdg-open) opens it.
 // Otherwise `file` is a program started with the arguments: a path, or a bare name looked for

@@ -51,7 +51,7 @@ protected:
     {
         platform::setProgramDir(tree.mkdir("prog"));
         program = std::make_unique<edition2::Galvora2Program>(
-            generator::RunServices{boxes.responder(), clock.clock(), clock.ticks()});
+            generator::RunServices{boxes.responder(), clock.clock(), clock.ticks(), shell.handler()});
         form = program->windows.Form1.get();
         form->EndProgram = [this] { ++ends; };
     }

@@ -88,7 +88,7 @@ QString page(testsupport::TempTree& tree)
     testsupport::ScriptedShell shell;  // the browser
     generator::GeneratorState state;
     generator::DirectoryLevels levels;
-    generator::GalleryRun run{state, levels, host, {boxes.responder(), clock.clock(), clock.ticks()}};
+    generator::GalleryRun run{state, levels, host, {boxes.responder(), clock.clock(), clock.ticks(), shell.handler()}};
     const QString pics = tree.mkdir("gallery/pics");
     EXPECT_TRUE(testsupport::TestJpeg::make(40, 30).save(pics + "a.jpg"));
     tree.write("gallery/pics/page0001.html", "old");

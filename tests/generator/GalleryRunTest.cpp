@@ -24,7 +24,7 @@ public:
     testsupport::ScriptedGalleryHost host;
     GeneratorState state;
     DirectoryLevels levels;
-    GalleryRun run{state, levels, host, {boxes.responder(), clock.clock(), clock.ticks()}};
+    GalleryRun run{state, levels, host, {boxes.responder(), clock.clock(), clock.ticks(), shell.handler()}};
     QString pics;
 
     void SetUp() override
