@@ -154,7 +154,7 @@ TEST_P(Galvora2Documents, SpeakOfGalvora2sVersionMenusAndCommands)
     }
     if (!GetParam().help)
         return;
-    for (const QMenu* menu : {form->hhh1, form->Layout1, form->Help1}) {
+    for (const QMenu* menu : {form->Menu2.hhh1, form->Menu2.Layout1, form->Menu2.Help1}) {
         for (const QAction* item : menu->actions()) {
             if (!item->isSeparator())
                 EXPECT_TRUE(page.contains(item->text())) << qPrintable(item->text());
