@@ -12,6 +12,7 @@
 #include "platform/FileLists.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
+#include "platform/Paths.h"
 
 #include <QFileInfo>
 
@@ -177,9 +178,7 @@ void GalleryRun::prepareAndRun()
         return;
 
     lockForRun();
-    PictureDir = host_.pictureDirectory();
-    if (!PictureDir.endsWith(QLatin1Char('/')))
-        PictureDir += QLatin1Char('/');
+    PictureDir = platform::withTrailingSlash(host_.pictureDirectory());
     if (!checksAfterRescan(rescanTemplate(), sortingLists))
         return;
 
@@ -187,7 +186,7 @@ void GalleryRun::prepareAndRun()
     makeRunPlan();
     const int result = host_.ShowSortingListWindow(state_.PictureList, state_.PicturesPerPage,
                                                    state_.SortingListDir);
-    state_.PictureList.removeIf([](const QString& name) { return !isBareFileName(name); });
+    state_.PictureList.removeIf([](const QString& name) { return !isPictureFileName(name); });
     const PagePlan plan = makeRunPlan();
     if (result != kModalOk)
         return endCancelled(messages::kAbortedByUSER, true);

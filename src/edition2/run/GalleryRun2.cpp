@@ -6,6 +6,7 @@
 #include "generator/PageHelpers.h"
 #include "generator/RunMessages.h"
 #include "platform/MessageBox.h"
+#include "platform/Paths.h"
 
 namespace edition2 {
 namespace {
@@ -79,10 +80,8 @@ bool GalleryRun2::checksBeforeList(const QStringList& pictures)
 bool GalleryRun2::takeInputs(const QStringList& listed)
 {
     Pictures = listed;
-    Pictures.removeIf([](const QString& name) { return !generator::isBareFileName(name); });
-    PictureDir = host_.pictureDirectory();
-    if (!PictureDir.endsWith(QLatin1Char('/')))
-        PictureDir += QLatin1Char('/');
+    Pictures.removeIf([](const QString& name) { return !generator::isPictureFileName(name); });
+    PictureDir = platform::withTrailingSlash(host_.pictureDirectory());
     Paths = levels_.paths();
     PagesDir = Paths.PagesDir.isEmpty() ? PictureDir : Paths.PagesDir;
     Options = host_.currentOptions();
