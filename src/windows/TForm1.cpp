@@ -76,6 +76,9 @@ TForm1::TForm1(const generator::EngineEdition& edition, QWidget* parent)
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
 
     FormCreate();
+    // The start directory's lists are filled already; their change handlers do not run while the
+    // window is built (they would run the level logic and write option files).
+    showListStates();
     // Handlers are connected once every control has its first state, so building the window
     // runs none of them.
     connectHandlers();

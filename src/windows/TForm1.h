@@ -13,8 +13,10 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -83,8 +85,8 @@ public:
     // The program the window belongs to: the thumbnail loader, the picture count and the
     // closing of the directory levels differ in version 2.
     Edition ProgramEdition = Edition::Version3;
-    // The full-picture viewer of a program whose windows this window does not know (version 2).
-    Tshowfullpicture* FullPictureViewer = nullptr;
+    // The full-picture viewer the preview opens; the preview answers its steps and ticks.
+    void setViewer(Tshowfullpicture* viewer);
 
     // The words of the template choice, which the two programs put differently.
     struct TemplateTexts {
@@ -169,6 +171,8 @@ public:
     void FileListBox1Change();
     void FileListBox2Change();
     void FileListBox3Change();
+    // The buttons and the indicator that follow the lists, set from what the lists hold now.
+    void showListStates();
     void Button29Click();  // refresh thumbnails
     void ToolButton6Click();  // folder picker
     void ToolButton4Click();  // check all
@@ -185,11 +189,8 @@ public:
     void Button25Click();  // show full picture
     void Button24Click();  // back to the thumbnail list
     void FitPreviewImage();
-    // The picture the preview shows, at its own size (null when none was loaded).
+    // The picture the preview shows, upright at its own size (null when none was loaded).
     const QImage& previewPicture() const { return previewPicture_; }
-    // Loads `path` at full size into previewimage at the picture's own size, hidden; false
-    // (previewimage hidden, nothing else changed) when it cannot be loaded.
-    bool loadPreviewPicture(const QString& path);
 
     // --- Help and document pages.
     void Button17Click();  // start page
@@ -540,8 +541,19 @@ private:
     void levelClicked(int level);
     QString thumbnailDirName() const;
     void deleteFoundFiles(bool pictures);
-    void showPreviewOf(int index);
+    // Loads `path` at full size into previewimage at the picture's own size, hidden; false
+    // (previewimage hidden, no picture held) when it cannot be loaded.
+    bool loadPreviewPicture(const QString& path);
+    // Fits the preview's picture into `box` without enlarging it; its size goes to Label47.
+    std::optional<generator::VisiblePictureSize> fitPreviewInto(QSize box);
+    bool previewEntryExists() const;
+    bool previewEntryChecked() const;  // only for an entry that exists
+    // Names, loads and fits the entry of PreviewIndex; false when it is gone or not loaded.
+    bool showPreviewEntry(QSize box);
+    void movePreviewIndex(int step);
     void stepPreview(int step);
+    void viewerStepped(int step);
+    void viewerTicked(bool checked);
     void showInternalPage(const QString& document, bool hideThumbnailList);
     void connectTemplateHandlers();
     void connectOptionTabHandlers();
@@ -570,6 +582,7 @@ private:
     std::array<bool, 4> optionFileLoaded_{};
     bool optionLoadingStopped_ = false;
     QImage previewPicture_;
+    QPointer<Tshowfullpicture> viewer_;  // cleared when the viewer goes first
 };
 
 }  // namespace windows
