@@ -227,7 +227,7 @@ void TForm1::ListView1Edited(QListWidgetItem* item)
     // or "." or ".." would lead elsewhere, so the caption before the edit comes back.
     constexpr int kLastCaption = Qt::UserRole + 1;
     const QString caption = item->text();
-    if (caption.isEmpty() || !generator::isSingleDirectoryEntry(caption)) {
+    if (!generator::isPictureFileName(caption)) {
         const QString previous = item->data(kLastCaption).toString();
         if (!previous.isEmpty())
             item->setText(previous);

@@ -6,6 +6,7 @@
 #include "platform/Events.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/Paths.h"
 #include "windows/ThumbnailReader.h"
 #include "windows/controls/DirectoryLists.h"
 #include "windows/controls/TRadioGroup.h"
@@ -63,10 +64,7 @@ QString picturesFoundText(int count, Edition edition = Edition::Version3)
 
 QString TForm1::GetPictureDir() const
 {
-    QString dir = DirectoryListBox1->Directory();
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
-    return dir;
+    return platform::withTrailingSlash(DirectoryListBox1->Directory());
 }
 
 void TForm1::DriveComboBox1Change()
@@ -153,9 +151,7 @@ void TForm1::showthumbnailsClick()
     ImageList1Size = QSize(ThumbnailCellWidth, ThumbnailCellHeight);
     ListView1->clear();
     if (FileListBox1->count() > 0) {
-        QString dir = FileListBox1->Directory();
-        if (!dir.endsWith(QLatin1Char('/')))
-            dir += QLatin1Char('/');
+        const QString dir = platform::withTrailingSlash(FileListBox1->Directory());
         const QSize cell(ThumbnailCellWidth, ThumbnailCellHeight);
         // The entries as listed now; a pump below may re-read the list, but then it has also
         // cleared the flag, and this load ends at its next look.

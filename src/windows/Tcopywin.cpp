@@ -3,6 +3,7 @@
 #include "generator/NameChecks.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
+#include "platform/Paths.h"
 #include "windows/TForm1.h"
 #include "windows/Tdestinationwin.h"
 #include "windows/WindowSetup.h"
@@ -258,11 +259,6 @@ void Tcopywin::ShowCopyCounter(qint64 counter)
     Label6->setText(generator::copyCounterText(counter, CopyCounterDigits));
 }
 
-QString Tcopywin::AddBackslash(const QString& path)
-{
-    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
-}
-
 void Tcopywin::nameControlsEnabled(bool enabled)
 {
     for (QRadioButton* pattern : patterns_)
@@ -400,7 +396,7 @@ void Tcopywin::Button3Click()
 {
     if (copyRunning_ || !form_ || Dateiliste.isEmpty())
         return;
-    const QString target = AddBackslash(form_->DestinationDir);
+    const QString target = platform::withTrailingSlash(form_->DestinationDir);
     const QString source = form_->GetPictureDir();
     const QStringList pictures = Dateiliste;
     const int count = int(pictures.size());

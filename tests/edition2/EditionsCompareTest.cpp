@@ -40,7 +40,7 @@ Pages runVersion3(testsupport::Run2Fixture& f, const options::GalleryOptions& op
     host.sortingWindow = listWindow;
     generator::GeneratorState state;
     generator::DirectoryLevels levels;
-    generator::GalleryRun run(state, levels, host, {f.boxes.responder(), f.clock.clock(), f.clock.ticks()});
+    generator::GalleryRun run(state, levels, host, {f.boxes.responder(), f.clock.clock(), f.clock.ticks(), f.shell.handler()});
     state.engine.ScanTemplate(host.templatePath);
     f.boxes.clear();
     run.Button3Click();

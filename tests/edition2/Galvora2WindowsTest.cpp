@@ -46,7 +46,7 @@ protected:
     {
         platform::setProgramDir(tree.mkdir("prog"));
         program = std::make_unique<edition2::Galvora2Program>(
-            generator::RunServices{boxes.responder(), clock.clock(), clock.ticks()});
+            generator::RunServices{boxes.responder(), clock.clock(), clock.ticks(), shell.handler()});
         form = program->windows.Form1.get();
         form->EndProgram = [this] { ++ends; };
     }
@@ -241,10 +241,12 @@ TEST_F(Galvora2Windows, PictureDirectoryCountsFilesAndCaptionsCannotLeadElsewher
     ASSERT_EQ(form->ListView1->count(), 7);
     QListWidgetItem* item = form->ListView1->item(0);
     EXPECT_TRUE(item->flags() & Qt::ItemIsEditable);
-    for (const char* refused : {"", "../x.jpg", "a\\b.jpg", ".", ".."}) {
+    for (const char* refused : {"", "../x.jpg", "a/b.jpg", ".", ".."}) {
         item->setText(QString::fromLatin1(refused));
         EXPECT_EQ(item->text(), "p1.jpg") << refused;
     }
+    item->setText("back\\slash.jpg");  // a character of a name here, not a separator
+    EXPECT_EQ(item->text(), "back\\slash.jpg");
     item->setText("renamed.jpg");
     EXPECT_EQ(item->text(), "renamed.jpg");
 

@@ -1,5 +1,6 @@
 #include "generator/GalleryRun.h"
 #include "generator/RunMessages.h"
+#include "generator/SortingList.h"
 #include "platform/Files.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedGalleryHost.h"
@@ -24,7 +25,7 @@ public:
     testsupport::ScriptedGalleryHost host;
     GeneratorState state;
     DirectoryLevels levels;
-    GalleryRun run{state, levels, host, {boxes.responder(), clock.clock(), clock.ticks()}};
+    GalleryRun run{state, levels, host, {boxes.responder(), clock.clock(), clock.ticks(), shell.handler()}};
     QString pics;
 
     void SetUp() override
@@ -311,9 +312,9 @@ TEST_F(GalleryRunTest, ChecksAfterTheRescanUnlockAgain)
         {"thumbnail strip into a subdirectory path",
          [](GalleryRunTest& t) {
              t.selectTemplate({"$TPIC$"});
-             t.host.options.Thumbnailer.ThumbnailDirName = "a\\b";
+             t.host.options.Thumbnailer.ThumbnailDirName = "a/b";
          },
-         "ERROR", messages::badThumbnailDirName("a\\b"), IDOK},
+         "ERROR", messages::badThumbnailDirName("a/b"), IDOK},
         {"thumbnails into the pages directory itself",
          [](GalleryRunTest& t) {
              t.selectTemplate({"$TPIC$"});
@@ -379,6 +380,27 @@ TEST_F(GalleryRunTest, EmptySelectionWithASortingListOpensTheSortingListWindow)
     // A name that is not a bare file name never reaches a path.
     EXPECT_EQ(state.PictureList, (QStringList{"c.jpg", "back\\slash.jpg", "..a.jpg", "a.jpg"}));
     EXPECT_EQ(writtenPages().size(), 4);
+}
+
+TEST_F(GalleryRunTest, APictureNamedWithABackslashKeepsItsPlaceThroughASortingListFile)
+{
+    testsupport::TestJpeg::make(20, 20).save(pics + "b\\c.jpg");
+    selectTemplate({"$PIC$"});
+    host.ticked = {"a.jpg", "b\\c.jpg"};
+    host.sortingWindow = [&](QStringList& pictures) {
+        // The window saves the order the user chose and loads it back.
+        EXPECT_TRUE(WriteSortingList(pics + "order.vulist", {pictures.value(1), pictures.value(0)}));
+        const auto loaded = ReadSortingList(pics + "order.vulist");
+        if (!loaded)
+            return 2;
+        EXPECT_EQ(loaded->dropped, 0);
+        pictures = loaded->entries;
+        return 1;
+    };
+    run.Button3Click();
+    EXPECT_EQ(state.PictureList, (QStringList{"b\\c.jpg", "a.jpg"}));
+    EXPECT_TRUE(pageLines("page0001.html").value(0).startsWith("<img SRC=\"b%5Cc.jpg\""))
+        << pageLines("page0001.html").value(0).toStdString();
 }
 
 TEST_F(GalleryRunTest, PageThatCannotBeSavedEndsTheRunAndNamesTheFile)

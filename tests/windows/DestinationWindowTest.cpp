@@ -138,8 +138,8 @@ TEST_F(DestinationWindow, CreatingADirectoryMovesIntoItAndKeepsTheName)
 
 TEST_F(DestinationWindow, NamesThatLeadOutOfTheDirectoryAreRefused)
 {
-    for (const QString& name : {QStringLiteral("../evil"), QStringLiteral("a/b"), QStringLiteral("a\\b"),
-                                QStringLiteral(".."), QStringLiteral(".")}) {
+    for (const QString& name : {QStringLiteral("../evil"), QStringLiteral("a/b"), QStringLiteral(".."),
+                                QStringLiteral(".")}) {
         boxes.clear();
         createDirectory(name);
         EXPECT_EQ(boxes.captions(), QStringList{"ERROR"}) << name.toStdString();
@@ -148,6 +148,12 @@ TEST_F(DestinationWindow, NamesThatLeadOutOfTheDirectoryAreRefused)
     }
     EXPECT_TRUE(QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     EXPECT_FALSE(tree.exists(QStringLiteral("evil")));
+
+    // Only "/" separates directories here: a backslash is a character of the new name.
+    boxes.clear();
+    createDirectory(QStringLiteral("a\\b"));
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_TRUE(QFileInfo(tree.path(QStringLiteral("d/a\\b"))).isDir());
 }
 
 TEST_F(DestinationWindow, EnterInTheNameAndEscapeDoNotCloseItAndCloseHandsOnTheDirectory)
