@@ -14,6 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -342,6 +345,43 @@ TEST_F(TemplateEditor, ARunningGalleryKeepsTheBufferFromEdits)
     editor->OpenTemplate(form->Generator, path);
     EXPECT_TRUE(editor->RichEdit1->isReadOnly());
     form->Generator.RunActive = false;
+}
+
+TEST_F(TemplateEditor, MenusHaveTheirItemsInOrderWithSeparatorsBetween)
+{
+    QStringList seen;
+    for (QAction* top : editor->MainMenu1->actions()) {
+        QString line = top->text() + QLatin1Char(':');
+        if (QMenu* menu = top->menu()) {
+            for (QAction* entry : menu->actions())
+                line += QLatin1Char(' ') + (entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
+        }
+        seen << line;
+    }
+    const QStringList expected = {
+        "&File: FileSaveItem - Saveas1 - FileExitItem",
+        "&Edit: Undo1 - CutItem - CopyItem - PasteItem",
+        "Extras: Inserauthortag1 - Insercommenttag1 - Inserkeywordtag1 - Inserauthortag2 - "
+        "Inserttemplatenameascomment1 - Insertactualdateascomment1 - Deleteemptylines1",
+    };
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(TemplateEditor, OpensMaximisedAndStandsCentredWhenRestored)
+{
+    const QRect screen = editor->screen()->geometry();
+    editor->move(screen.topLeft());  // wherever it stood before
+    const QSize normal = editor->size();
+    QTimer::singleShot(0, editor, [&] {
+        EXPECT_TRUE(editor->windowState().testFlag(Qt::WindowMaximized));
+        editor->showNormal();
+        QCoreApplication::processEvents();  // the deferred centring
+        EXPECT_EQ(editor->size(), normal);
+        EXPECT_EQ(editor->frameGeometry().center(), screen.center());
+        editor->reject();
+    });
+    open(path);
+    editor->exec();
 }
 
 TEST(TLimitedMemo, LimitsTypingAndPastingButKeepsATextSetInCodeWhole)

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST_F(TemplateSelection, ChoosingATemplateSetsItScansItAndShowsIt)
     choose(path);
 
     ASSERT_EQ(dialogs.dialogs().size(), 1);
-    EXPECT_EQ(dialogs.dialogs().front().filter, QStringLiteral("HTML (*.html *.htm)"));
+    EXPECT_EQ(dialogs.dialogs().front().filter, QStringLiteral("HTML (*.html *.htm *.HTML *.HTM)"));
     EXPECT_EQ(dialogs.dialogs().front().directory, tree.path(QStringLiteral("prog/layouts")));
     EXPECT_EQ(form->TemplateFile, path);
     EXPECT_EQ(form->Label6->text(), QStringLiteral("blue.page.html"));
@@ -85,6 +86,49 @@ TEST_F(TemplateSelection, ChoosingATemplateSetsItScansItAndShowsIt)
     // The choice shows no panel: the protocol is there for "Show layout protocol".
     EXPECT_FALSE(form->Panel3->isVisibleTo(form));
 }
+
+// The template dialog's filter, matched with letter case as a desktop's own dialog (GTK)
+// matches it: html files of either spelling are listed, nothing else.
+struct ListedCase {
+    const char* name;
+    bool listed;
+};
+
+void PrintTo(const ListedCase& c, std::ostream* os) { *os << c.name; }
+
+class TemplateDialogLists : public TemplateSelection, public testing::WithParamInterface<ListedCase> {};
+
+TEST_P(TemplateDialogLists, HtmlFilesOfBothSpellingsAndNothingElse)
+{
+    choose(QString());
+    ASSERT_EQ(dialogs.dialogs().size(), 1);
+    const QString filter = dialogs.dialogs().front().filter;
+    const qsizetype open = filter.indexOf(QLatin1Char('('));
+    ASSERT_GE(open, 0) << qPrintable(filter);
+    const QStringList patterns =
+        filter.mid(open + 1).chopped(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool listed = false;
+    for (const QString& pattern : patterns) {
+        const QRegularExpression withCase(QRegularExpression::wildcardToRegularExpression(pattern));
+        listed = listed || withCase.match(QString::fromLatin1(GetParam().name)).hasMatch();
+    }
+    EXPECT_EQ(listed, GetParam().listed) << qPrintable(filter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TemplateDialogLists,
+    testing::Values(ListedCase{"x.html", true}, ListedCase{"x.htm", true},
+                    ListedCase{"X.HTML", true}, ListedCase{"X.HTM", true},
+                    ListedCase{"x.txt", false}, ListedCase{"x.jpg", false},
+                    ListedCase{"x.html.bak", false}, ListedCase{"x.shtml.txt", false},
+                    ListedCase{"html", false}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (c == '.')
+                c = '_';
+        return name;
+    });
 
 TEST_F(TemplateSelection, ATemplateWithoutCommandsStaysChosenAfterItsErrorBox)
 {
