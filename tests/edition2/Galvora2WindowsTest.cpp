@@ -6,6 +6,7 @@
 #include "generator/RunMessages.h"
 #include "generator/TemplateCommands.h"
 #include "platform/ProgramDir.h"
+#include "support/LastItem.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessageBoxes.h"
@@ -197,9 +198,9 @@ TEST_F(Galvora2Windows, CloseBoxAsksOkCancelAndWritesNothingTheCloseButtonSavesF
     form->Next_label->setText("changed");
     boxes.answer({platform::IDCANCEL});
     EXPECT_FALSE(form->FormClose());
-    EXPECT_EQ(boxes.boxes().last().text, "Do you really want to quit Galvora ?");
-    EXPECT_EQ(boxes.boxes().last().caption, "info");
-    EXPECT_EQ(boxes.boxes().last().flags, unsigned(platform::MB_OKCANCEL));
+    EXPECT_EQ(testsupport::lastOf(boxes.boxes()).text, "Do you really want to quit Galvora ?");
+    EXPECT_EQ(testsupport::lastOf(boxes.boxes()).caption, "info");
+    EXPECT_EQ(testsupport::lastOf(boxes.boxes()).flags, unsigned(platform::MB_OKCANCEL));
     boxes.answer({platform::IDOK});
     EXPECT_TRUE(form->FormClose());
     EXPECT_FALSE(QFile::exists(optionsFile()));

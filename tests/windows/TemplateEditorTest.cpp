@@ -4,6 +4,7 @@
 #include "KeyInput.h"
 #include "ProgramFixture.h"
 
+#include "support/LastItem.h"
 #include "support/ScriptedFileDialogs.h"
 #include "windows/Twinrichedit.h"
 #include "windows/controls/TLimitedMemo.h"
@@ -253,7 +254,7 @@ TEST_F(TemplateEditor, AFailedSaveIsReportedAndTheChangesStay)
     boxes.answer({platform::IDYES});
     EXPECT_FALSE(editor->FormClose());
     EXPECT_EQ(boxes.texts(), (QStringList{kContentChanged, kSaveFailed}));
-    EXPECT_TRUE(editor->RichEdit1->lines().back().endsWith(QLatin1Char('z')));
+    EXPECT_TRUE(testsupport::lastOf(editor->RichEdit1->lines()).endsWith(QLatin1Char('z')));
 }
 
 TEST_F(TemplateEditor, AFailedSaveAsChangesNoName)
@@ -321,7 +322,7 @@ TEST_F(TemplateEditor, ALongTemplateIsKeptWholeAndSavedInItsOwnEncoding)
     tree.write(QStringLiteral("prog/layouts/t.html"), bytes);
     open(path);
     EXPECT_EQ(editor->RichEdit1->lines().front().size(), 250000);
-    EXPECT_EQ(editor->RichEdit1->lines().back(), QStringLiteral("\u00E4"));
+    EXPECT_EQ(testsupport::lastOf(editor->RichEdit1->lines()), QStringLiteral("\u00E4"));
     editor->Save1Click();
     EXPECT_EQ(tree.read(QStringLiteral("prog/layouts/t.html")), bytes);
 }

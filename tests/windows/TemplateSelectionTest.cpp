@@ -2,6 +2,7 @@
 // list), its protocol, and showing it in the embedded or an outside browser.
 #include "ProgramFixture.h"
 
+#include "support/LastItem.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedShell.h"
 #include "windows/NameSortedList.h"
@@ -286,8 +287,8 @@ TEST_P(TemplateIsItsOwnSideFile, IsNeverWrittenOver)
     EXPECT_EQ(tree.read(QStringLiteral("prog/layouts/") + name),
               QByteArray("<p>$PIC$</p>\r\n"));
     ASSERT_FALSE(boxes.boxes().isEmpty());
-    EXPECT_EQ(boxes.boxes().back().caption, QStringLiteral("ERROR"));
-    EXPECT_TRUE(boxes.boxes().back().text.contains(path));
+    EXPECT_EQ(testsupport::lastOf(boxes.boxes()).caption, QStringLiteral("ERROR"));
+    EXPECT_TRUE(testsupport::lastOf(boxes.boxes()).text.contains(path));
     EXPECT_TRUE(form->Panel1->isVisibleTo(form)) << "the panel stays as if nothing was saved";
 }
 
@@ -331,7 +332,7 @@ TEST_F(TemplateSelection, NeededFilesComeFromTheTemplateDirectorySortedWithoutRe
     const QStringList expected = {"A.jpg", "b.gif", "b.gif", "_x.css"};
     EXPECT_EQ(shownNeededFiles(), expected);
     EXPECT_EQ(tree.read(QStringLiteral("prog/layouts/blue.nef")), QByteArray("A.jpg\r\nb.gif\r\nb.gif\r\n_x.css\r\n"));
-    const platform::FileDialogRequest& request = dialogs.dialogs().back();
+    const platform::FileDialogRequest request = testsupport::lastOf(dialogs.dialogs());
     EXPECT_EQ(request.title, QStringLiteral("Add files to the list of needed files"));
     EXPECT_EQ(request.directory, tree.path(QStringLiteral("prog/layouts")));
     EXPECT_TRUE(boxes.boxes().isEmpty());
