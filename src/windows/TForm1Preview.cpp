@@ -174,16 +174,21 @@ void TForm1::Button25Click()
 {
     if (!viewer_)
         return;
-    // Version 3's viewer asks for the entry as it is shown. Version 2's shows the preview as it
-    // is: the picture the preview holds, its name and the preview's box.
-    if (ProgramEdition == Edition::Version2) {
-        fitPreviewInto(kViewerPreviewBox);
-        viewer_->showEntry(previewPicture_,
-                           previewEntryExists() ? ListView1->item(PreviewIndex)->text()
-                                                : QString::fromLatin1(kUnableToAccess),
-                           useitforthegallery->isChecked());
-    }
-    viewer_->exec();
+    showViewer(*viewer_);
+}
+
+void TForm1::showViewer(Tshowfullpicture& viewer)
+{
+    viewer.exec();
+}
+
+void TForm1::handPreviewTo(Tshowfullpicture& viewer)
+{
+    fitPreviewInto(kViewerPreviewBox);
+    viewer.showEntry(previewPicture_,
+                     previewEntryExists() ? ListView1->item(PreviewIndex)->text()
+                                          : QString::fromLatin1(kUnableToAccess),
+                     useitforthegallery->isChecked());
 }
 
 }  // namespace windows
