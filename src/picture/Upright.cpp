@@ -1,23 +1,15 @@
 #include "picture/Upright.h"
 
+#include "picture/ExifOrientation.h"
+
 #include <cstring>
 
 namespace picture {
 
-bool SwapsSides(int orientation)
-{
-    return orientation >= 5 && orientation <= 8;
-}
-
-Size UprightSize(Size stored, int orientation)
-{
-    return SwapsSides(orientation) ? Size{stored.height, stored.width} : stored;
-}
-
 void Orient(const Image& stored, int orientation, Image& out)
 {
     const int w = stored.width, h = stored.height, c = stored.channels;
-    const bool swaps = SwapsSides(orientation);
+    const bool swaps = SwapsWidthAndHeight(orientation);
     out.reshape(swaps ? h : w, swaps ? w : h, c);
     for (int y = 0; y < out.height; ++y) {
         std::uint8_t* dst = out.row(y);
