@@ -9,7 +9,8 @@
 
 namespace testsupport {
 namespace {
-// Loads each page in a frame, then checks its pictures and asks for each link's target.
+// Loads each page in a frame, then checks its pictures (loaded, drawn in their upright aspect)
+// and asks for each link's target.
 const char* const kCheckerScript = R"(
 <html><body><pre id="result">pending</pre><script>
 function reachable(url) {
@@ -30,8 +31,20 @@ async function run() {
     const doc = frame.contentDocument;
     const name = page.substring(page.lastIndexOf('/') + 1);
     if (!doc || !doc.body) { broken.push(name + ' unreadable'); continue; }
-    for (const img of doc.images)
-      if (!img.complete || img.naturalWidth === 0) broken.push(name + ' img ' + img.getAttribute('src'));
+    for (const img of doc.images) {
+      if (!img.complete || img.naturalWidth === 0) {
+        broken.push(name + ' img ' + img.getAttribute('src'));
+        continue;
+      }
+      // The natural size is the upright one (turned by the Exif orientation); the drawn box
+      // must have its aspect, within a pixel of rounding either way.
+      const box = img.getBoundingClientRect();
+      const aspect = img.naturalWidth / img.naturalHeight;
+      if (Math.abs(box.width - box.height * aspect) > Math.max(1, aspect) + 0.01)
+        broken.push(name + ' squeezed ' + img.getAttribute('src') + ' ' + Math.round(box.width) + 'x'
+                    + Math.round(box.height) + ' drawn, ' + img.naturalWidth + 'x' + img.naturalHeight
+                    + ' upright');
+    }
     for (const a of doc.querySelectorAll('a[href]'))
       if (!(await reachable(a.href))) broken.push(name + ' link ' + a.getAttribute('href'));
     frame.remove();

@@ -11,8 +11,9 @@ namespace testsupport {
 // The Chromium program, or "" when none is installed.
 QString chromiumProgram();
 
-// One line per broken picture or link ("page.html img thumbs/x.jpg"), empty when all resolve;
-// nullopt when no browser could be run.
+// One line per broken picture or link ("page.html img thumbs/x.jpg") and per picture drawn in
+// a box of another aspect than the picture upright ("page.html squeezed x.jpg 60x30 drawn, 30x60
+// upright"), empty when all resolve and fit; nullopt when no browser could be run.
 std::optional<QStringList> brokenReferences(const QStringList& pagePaths);
 
 }  // namespace testsupport
