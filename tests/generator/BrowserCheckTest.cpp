@@ -32,7 +32,9 @@ TEST(BrowserCheck, FindsPicturesDrawnOutOfTheirUprightAspect)
         "<html><body><img src=\"flat.jpg\" width=60 height=30><img src=\"flat.jpg\" width=40 height=20>"
         "<img src=\"turned.jpg\" width=30 height=60><img src=\"turned.jpg\" width=60 height=30>"
         "<img src=\"flat.jpg\"></body></html>");
-    const auto broken = testsupport::brokenReferences({page});
+    const auto broken = testsupport::brokenReferences({page}, testsupport::PictureBoxes::Upright);
     ASSERT_TRUE(broken.has_value()) << "Chromium did not run";
     EXPECT_EQ(*broken, (QStringList{"a.html squeezed turned.jpg 60x30 drawn, 30x60 upright"}));
+    // Boxes are looked at only when asked for.
+    EXPECT_EQ(testsupport::brokenReferences({page}), QStringList{});
 }

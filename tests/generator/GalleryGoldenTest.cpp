@@ -103,7 +103,8 @@ TEST_P(GalleryGoldenTest, GalleryMatchesTheCheckedPagesAndEveryReferenceResolves
 
     if (testsupport::chromiumProgram().isEmpty())
         GTEST_SKIP() << "Chromium is not installed: the pages were not opened in a browser";
-    const auto broken = testsupport::brokenReferences(pagePaths);
+    // The golden templates have no style sheet: each picture's box is its size attributes'.
+    const auto broken = testsupport::brokenReferences(pagePaths, testsupport::PictureBoxes::Upright);
     ASSERT_TRUE(broken.has_value()) << "Chromium did not run";
     EXPECT_EQ(*broken, QStringList{});
 }

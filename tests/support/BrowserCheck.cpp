@@ -38,6 +38,7 @@ async function run() {
       }
       // The natural size is the upright one (turned by the Exif orientation); the drawn box
       // must have its aspect, within a pixel of rounding either way.
+      if (!CHECK_ASPECT) continue;
       const box = img.getBoundingClientRect();
       const aspect = img.naturalWidth / img.naturalHeight;
       if (Math.abs(box.width - box.height * aspect) > Math.max(1, aspect) + 0.01)
@@ -66,7 +67,7 @@ QString chromiumProgram()
     return {};
 }
 
-std::optional<QStringList> brokenReferences(const QStringList& pagePaths)
+std::optional<QStringList> brokenReferences(const QStringList& pagePaths, PictureBoxes boxes)
 {
     const QString program = chromiumProgram();
     if (program.isEmpty())
@@ -77,6 +78,8 @@ std::optional<QStringList> brokenReferences(const QStringList& pagePaths)
         urls << QLatin1Char('"') + QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QLatin1Char('"');
     QString html = QString::fromUtf8(kCheckerScript);
     html.replace(QStringLiteral("PAGES"), QLatin1Char('[') + urls.join(QLatin1Char(',')) + QLatin1Char(']'));
+    html.replace(QStringLiteral("CHECK_ASPECT"),
+                 boxes == PictureBoxes::Upright ? QStringLiteral("true") : QStringLiteral("false"));
     const QString checker = work.filePath(QStringLiteral("checker.html"));
     QFile file(checker);
     if (!file.open(QIODevice::WriteOnly))
