@@ -4,6 +4,7 @@
 #include "edition2/run/RunTexts2.h"
 #include "generator/GalleryRun.h"
 #include "generator/RunMessages.h"
+#include "support/LastItem.h"
 #include "support/ScriptedGalleryHost.h"
 #include "tests/edition2/Run2Fixture.h"
 
@@ -126,16 +127,16 @@ TEST(EditionsCompare, TheBoxesDifferWhereTheProgramsDiffer)
     f.useTemplate({"$COUNT$ of $TOTAL$"});
     options::GalleryOptions options;
     // Without $PIC$ version 3 refuses, version 2 makes its pages.
-    EXPECT_EQ(runVersion3(f, options).boxes.last(), generator::messages::kNoPicCommand);
+    EXPECT_EQ(testsupport::lastOf(runVersion3(f, options).boxes), generator::messages::kNoPicCommand);
     EXPECT_EQ(runVersion2(f, options).first, "1 of 3");
 
     f.useTemplate({"$PIC$"});
     options.Additional.PageFileName.clear();
-    EXPECT_EQ(runVersion3(f, options).boxes.last(), generator::messages::kNoPageName);
-    EXPECT_EQ(runVersion2(f, options).boxes.last(), edition2::messages::kNoPageName);
+    EXPECT_EQ(testsupport::lastOf(runVersion3(f, options).boxes), generator::messages::kNoPageName);
+    EXPECT_EQ(testsupport::lastOf(runVersion2(f, options).boxes), edition2::messages::kNoPageName);
 
     options = {};
     const auto cancel = [](QStringList&) { return 2; };
-    EXPECT_EQ(runVersion3(f, options, cancel).boxes.last(), "Creation aborted by USER !");
-    EXPECT_EQ(runVersion2(f, options, cancel).boxes.last(), "Creation abborted by USER !");
+    EXPECT_EQ(testsupport::lastOf(runVersion3(f, options, cancel).boxes), "Creation aborted by USER !");
+    EXPECT_EQ(testsupport::lastOf(runVersion2(f, options, cancel).boxes), "Creation abborted by USER !");
 }

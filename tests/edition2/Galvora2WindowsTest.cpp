@@ -4,7 +4,9 @@
 #include "edition2/TForm1.h"
 #include "edition2/Tfilelistwindow.h"
 #include "generator/RunMessages.h"
+#include "generator/TemplateCommands.h"
 #include "platform/ProgramDir.h"
+#include "support/LastItem.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessageBoxes.h"
@@ -14,14 +16,17 @@
 #include "windows/Tcopywin.h"
 #include "windows/Tdestinationwin.h"
 #include "windows/Tinfofenster.h"
+#include "windows/Startup.h"
 #include "windows/Tshowfullpicture.h"
 #include "windows/controls/DirectoryLists.h"
 #include "windows/controls/TButtonTabs.h"
 #include "windows/controls/TWebBrowser.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -30,6 +35,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -118,6 +124,59 @@ TEST_F(Galvora2Windows, MenusHoldVersion2sItemsOnly)
                            "-", "Deutsche Version", "-", "Deutsche Version [Externer Browser]"}));
 }
 
+// Galvora2's own pages as the build puts them beside it: they speak of its version, its menus
+// and its 25 commands, never of version 3's.
+struct OwnDocument {
+    const char* file;  // below Galvora2's directory
+    bool help;         // a help page: every menu item and every command is described
+};
+
+void PrintTo(const OwnDocument& d, std::ostream* os) { *os << d.file; }
+
+class Galvora2Documents : public Galvora2Windows, public testing::WithParamInterface<OwnDocument> {};
+
+TEST_P(Galvora2Documents, SpeakOfGalvora2sVersionMenusAndCommands)
+{
+    const QString path = QStringLiteral(GALVORA_BIN_DIR "/galvora2/") + QLatin1String(GetParam().file);
+    ASSERT_TRUE(QFileInfo::exists(path)) << qPrintable(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+
+    EXPECT_TRUE(page.contains(QStringLiteral("Galvora V2.12")));
+    EXPECT_FALSE(page.contains(QStringLiteral("V3.30")));
+    for (const QAction* top : form->MainMenu1->actions()) {
+        // Whole words: version 3's "File" menu is no "file name".
+        const QRegularExpression word(QStringLiteral("\\b") + QRegularExpression::escape(top->text())
+                                      + QStringLiteral("\\b"));
+        EXPECT_EQ(word.match(page).hasMatch(), top->isVisible()) << qPrintable(top->text());
+    }
+    if (!GetParam().help)
+        return;
+    for (const QMenu* menu : {form->hhh1, form->Layout1, form->Help1}) {
+        for (const QAction* item : menu->actions()) {
+            if (!item->isSeparator())
+                EXPECT_TRUE(page.contains(item->text())) << qPrintable(item->text());
+        }
+    }
+    for (int i = 0; i < generator::kCommandCount; ++i) {
+        const QString command = generator::commandKey(i);
+        EXPECT_EQ(page.contains(command), i < generator::kVersion2CommandCount) << qPrintable(command);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, Galvora2Documents,
+    testing::Values(OwnDocument{"info.html", false}, OwnDocument{"document/help_english.html", true},
+                    OwnDocument{"document/help_german.html", true}),
+    [](const auto& info) {
+        std::string name = info.param.file;
+        for (char& c : name)
+            if (c == '/' || c == '.')
+                c = '_';
+        return name;
+    });
+
 TEST_F(Galvora2Windows, FirstActivationReadsTheOptionsOnceAndABadNumberIsShownOnce)
 {
     tree.write("prog/galvoptions.cfg", "ADDITIONALOPTIONS\r\nNEXT=Weiter\r\nPREV=p\r\nFIRS=f\r\n"
@@ -139,9 +198,9 @@ TEST_F(Galvora2Windows, CloseBoxAsksOkCancelAndWritesNothingTheCloseButtonSavesF
     form->Next_label->setText("changed");
     boxes.answer({platform::IDCANCEL});
     EXPECT_FALSE(form->FormClose());
-    EXPECT_EQ(boxes.boxes().last().text, "Do you really want to quit Galvora ?");
-    EXPECT_EQ(boxes.boxes().last().caption, "info");
-    EXPECT_EQ(boxes.boxes().last().flags, unsigned(platform::MB_OKCANCEL));
+    EXPECT_EQ(testsupport::lastOf(boxes.boxes()).text, "Do you really want to quit Galvora ?");
+    EXPECT_EQ(testsupport::lastOf(boxes.boxes()).caption, "info");
+    EXPECT_EQ(testsupport::lastOf(boxes.boxes()).flags, unsigned(platform::MB_OKCANCEL));
     boxes.answer({platform::IDOK});
     EXPECT_TRUE(form->FormClose());
     EXPECT_FALSE(QFile::exists(optionsFile()));
@@ -325,6 +384,39 @@ TEST(PictureListWindow, ListsSortedUntilAutosortIsCheckedAndUnchecked)
     window.CheckBox1->click();
     window.BuildPictureList({"b.jpg", "a.jpg", "C.jpg"});
     EXPECT_EQ(window.pictures(), (QStringList{"b.jpg", "a.jpg", "C.jpg"}));
+}
+
+TEST(PictureListWindow, EveryCaptionFitsItsControlInTheProgramsFont)
+{
+    const QFont before = QApplication::font();
+    windows::setUpApplication(*qApp);
+    {
+        edition2::Tfilelistwindow window;
+        window.BuildPictureList({"a.jpg"});
+        window.show();
+        window.FormShow();
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+            QString text;
+            int needed = 0;
+            if (auto* label = qobject_cast<QLabel*>(control)) {
+                text = label->text();
+                needed = label->sizeHint().width();
+            } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+                text = box->text();
+                needed = box->sizeHint().width();
+            } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+                text = button->text();
+                needed = button->fontMetrics().horizontalAdvance(text);
+            }
+            if (text.isEmpty())
+                continue;
+            EXPECT_LE(needed, control->width())
+                << qPrintable(control->objectName()) << " \"" << qPrintable(text) << '"';
+            EXPECT_LE(control->geometry().right(), window.width() - 1) << qPrintable(control->objectName());
+        }
+        window.hide();
+    }
+    QApplication::setFont(before);
 }
 
 TEST(PictureListWindow, MovesPlaceItemsAtFixedRowsAlsoWhileSorting)
