@@ -39,7 +39,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QCoreApplication>
+#include <QDir>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <gtest/gtest.h>
@@ -113,13 +115,13 @@ TEST_F(Galvora2Windows, MenusHoldVersion2sItemsOnly)
             shown << action->text();
     }
     EXPECT_EQ(shown, (QStringList{"More infos", "Layout", "Help"}));
-    EXPECT_EQ(menuCaptions(form->hhh1), QStringList{"Close"});
-    EXPECT_EQ(menuCaptions(form->Layout1),
+    EXPECT_EQ(menuCaptions(form->Menu2.hhh1), QStringList{"Close"});
+    EXPECT_EQ(menuCaptions(form->Menu2.Layout1),
               (QStringList{"Select page template", "-", "Show template info [needed files]", "-",
                            "Show template protocol [found commands]", "-", "Show template [internal browser]",
                            "-", "Show full template in default browser", "-",
                            "Show all layouts in defined browser"}));
-    EXPECT_EQ(menuCaptions(form->Help1),
+    EXPECT_EQ(menuCaptions(form->Menu2.Help1),
               (QStringList{"StepByStep", "-", "English version", "-", "English version [external browser]",
                            "-", "Deutsche Version", "-", "Deutsche Version [Externer Browser]"}));
 }
@@ -153,7 +155,7 @@ TEST_P(Galvora2Documents, SpeakOfGalvora2sVersionMenusAndCommands)
     }
     if (!GetParam().help)
         return;
-    for (const QMenu* menu : {form->hhh1, form->Layout1, form->Help1}) {
+    for (const QMenu* menu : {form->Menu2.hhh1, form->Menu2.Layout1, form->Menu2.Help1}) {
         for (const QAction* item : menu->actions()) {
             if (!item->isSeparator())
                 EXPECT_TRUE(page.contains(item->text())) << qPrintable(item->text());
@@ -212,7 +214,7 @@ TEST_F(Galvora2Windows, CloseButtonSavesTheElevenKeysBeforeTheQuestion)
     form->FormActivate();
     form->Next_label->setText("changed");
     boxes.answer({platform::IDCANCEL});
-    form->Close1->trigger();
+    form->Menu2.Close1->trigger();
     ASSERT_TRUE(QFile::exists(optionsFile()));
     const QByteArray written = tree.read("prog/galvoptions.cfg");
     EXPECT_TRUE(written.startsWith("ADDITIONALOPTIONS\r\nNEXT=changed\r\n"));
@@ -231,8 +233,8 @@ TEST_F(Galvora2Windows, ClosingIsRefusedSilentlyDuringARun)
 TEST_F(Galvora2Windows, ExternalHelpWithoutABrowserRefusesInItsLanguage)
 {
     form->none->setChecked(true);
-    form->Englishversionexternalbrowser1->trigger();
-    form->DeutscheVersionExternerBrowser1->trigger();
+    form->Menu2.Englishversionexternalbrowser1->trigger();
+    form->Menu2.DeutscheVersionExternerBrowser1->trigger();
     EXPECT_EQ(boxes.texts(), (QStringList{"Please select a browser.", "Bitte wählen Sie einen Browser aus."}));
     EXPECT_EQ(boxes.captions(), (QStringList{"ERROR", "ERROR"}));
     EXPECT_TRUE(shell.requests().isEmpty());
@@ -241,9 +243,9 @@ TEST_F(Galvora2Windows, ExternalHelpWithoutABrowserRefusesInItsLanguage)
 TEST_F(Galvora2Windows, ExternalHelpOpensItsDocumentsInTheChosenBrowser)
 {
     form->default_->setChecked(true);
-    form->Englishversionexternalbrowser1->trigger();
-    form->DeutscheVersionExternerBrowser1->trigger();
-    form->Showalllayoutsindefinedbrowser1->trigger();
+    form->Menu2.Englishversionexternalbrowser1->trigger();
+    form->Menu2.DeutscheVersionExternerBrowser1->trigger();
+    form->Menu2.Showalllayoutsindefinedbrowser1->trigger();
     EXPECT_TRUE(boxes.boxes().isEmpty());
     QStringList opened;
     for (const platform::ShellRequest& request : shell.requests())
@@ -257,14 +259,14 @@ TEST_F(Galvora2Windows, LockDisablesMenusAndTabsButLeavesTheToolBar)
 {
     form->TabControl1->setTabIndex(2);
     form->LockMainWindow();
-    for (QMenu* menu : {form->hhh1, form->Layout1, form->Help1})
+    for (QMenu* menu : {form->Menu2.hhh1, form->Menu2.Layout1, form->Menu2.Help1})
         EXPECT_FALSE(menu->menuAction()->isEnabled()) << menu->title().toStdString();
     EXPECT_EQ(form->TabControl1->TabIndex(), 0);
     EXPECT_FALSE(form->TabControl1->isEnabled());
     EXPECT_FALSE(form->Next_label->isEnabled());
     EXPECT_TRUE(form->ToolBar1->isEnabled());
     form->UnlockMainWindow();
-    EXPECT_TRUE(form->Help1->menuAction()->isEnabled());
+    EXPECT_TRUE(form->Menu2.Help1->menuAction()->isEnabled());
     EXPECT_TRUE(form->TabControl1->isEnabled());
     EXPECT_FALSE(form->Button15->isEnabled());  // no template chosen
 }
@@ -278,7 +280,7 @@ TEST_F(Galvora2Windows, TemplateChoiceSpeaksOfLayoutsAndTheMenuItemLoadsNoSideFi
     form->Button4Click();
     EXPECT_EQ(form->Label6->text(), "None layout selected");
     dialogs.answer({empty});
-    form->Selectpagetemplate1->trigger();
+    form->Menu2.Selectpagetemplate1->trigger();
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.texts().first(),
               "You're selected layout does not contain any commands !\rPlease select an other layout and "
@@ -366,6 +368,95 @@ TEST_F(Galvora2Windows, CopyAndDestinationWindowsCloseLikeCloseAndCountFromOne)
     form->ToolButton2->click();
     EXPECT_FALSE(copy->isVisible());
     EXPECT_TRUE(form->PictureDirectory.startsWith(target));
+}
+
+// Two pictures reach the version-2 window at start-up (the directory lists start in the working
+// directory) or by a directory change; a level is then clicked. Version 2's own steps must run in
+// both: its loader (editable captions, the count in Label4) and its path for the pictures.
+struct PicturesArrive {
+    const char* name;
+    bool startedInTheFolder;
+    int level;
+    const char* picturePath;  // Label26: the sub-path from the level, "/"-separated
+};
+
+class Galvora2PicturesArrive : public ::testing::TestWithParam<PicturesArrive> {
+protected:
+    void TearDown() override
+    {
+        program.reset();
+        QDir::setCurrent(workingDirBefore);
+        platform::setProgramDir(QString());
+    }
+
+    testsupport::TempTree tree;
+    testsupport::FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 0, 0))};
+    testsupport::ScriptedMessageBoxes boxes;
+    testsupport::ScriptedShell shell;
+    const QString workingDirBefore = QDir::currentPath();
+    std::unique_ptr<edition2::Galvora2Program> program;
+};
+
+TEST_P(Galvora2PicturesArrive, TheWindowShowsThemAsVersion2Does)
+{
+    const PicturesArrive& c = GetParam();
+    platform::setProgramDir(tree.mkdir("prog"));
+    const QString pics = tree.mkdir("album/2004/june");
+    for (const char* name : {"a.jpg", "b.jpg"})
+        ASSERT_TRUE(testsupport::TestJpeg::make(16, 12).save(pics + name));
+    QDir::setCurrent(c.startedInTheFolder ? pics : tree.path("prog"));
+    program = std::make_unique<edition2::Galvora2Program>(
+        generator::RunServices{boxes.responder(), clock.clock(), clock.ticks(), shell.handler()});
+    edition2::TForm1* form = program->windows.Form1.get();
+    if (!c.startedInTheFolder)
+        form->DirectoryListBox1->setDirectory(pics.chopped(1));
+    form->FormActivate();
+
+    ASSERT_EQ(form->ListView1->count(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(form->ListView1->item(i)->flags() & Qt::ItemIsEditable) << i;
+    EXPECT_EQ(form->Label4->text(), "2");
+
+    QRadioButton* const levels[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
+    QRadioButton* level = levels[c.level - 1];
+    ASSERT_TRUE(level->isEnabled());
+    level->click();
+    EXPECT_EQ(form->Label26->text(), c.picturePath);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Galvora2PicturesArrive,
+    ::testing::Values(PicturesArrive{"StartedInTheFolder", true, 3, "2004/june/"},
+                      PicturesArrive{"DirectoryChanged", false, 2, "june/"}),
+    [](const ::testing::TestParamInfo<PicturesArrive>& info) { return std::string(info.param.name); });
+
+TEST_F(Galvora2Windows, DestinationCaptionStandsOverTheCopyDestination)
+{
+    EXPECT_EQ(form->Label49->text(), "Destination directory:");
+    EXPECT_TRUE(form->Label49->isVisibleTo(form));
+    EXPECT_EQ(form->Label49->x(), form->Label48->x());
+    EXPECT_LE(form->Label49->geometry().bottom(), form->Label48->y());
+}
+
+// "StepByStep" shows the start page, as version 3's StepByStep; the two help items their pages.
+TEST_F(Galvora2Windows, HelpItemsShowTheirPagesInTheEmbeddedBrowser)
+{
+    struct Case {
+        QAction* item;
+        const char* document;
+    };
+    for (const char* document : {"info.html", "document/help_english.html", "document/help_german.html"})
+        tree.write(QStringLiteral("prog/") + QLatin1String(document), QByteArray("<p>") + document + "</p>");
+    const Case cases[] = {{form->Menu2.StepByStep2, "info.html"},
+                          {form->Menu2.Englishversion1, "document/help_english.html"},
+                          {form->Menu2.DeutscheVersion1, "document/help_german.html"},
+                          {form->Menu2.StepByStep2, "info.html"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.item->isEnabled());
+        c.item->trigger();
+        EXPECT_EQ(form->WebBrowser_V11->source(), QUrl::fromLocalFile(tree.path("prog/") + c.document))
+            << c.item->objectName().toStdString();
+    }
 }
 
 TEST(PictureListWindow, ListsSortedUntilAutosortIsCheckedAndUnchecked)
@@ -500,7 +591,7 @@ TEST_F(Galvora2Windows, GalleryThroughTheMainWindow)
     EXPECT_EQ(tree.read("pics/page0001.html"), "1 c.jpg <a href=\"page0002.html\">Next</a> $TPIC$\r\n");
     EXPECT_EQ(tree.read("pics/page0003.html"), "3 b.jpg Next $TPIC$\r\n");
     EXPECT_EQ(form->Button3->text(), "Create");
-    EXPECT_TRUE(form->Help1->menuAction()->isEnabled());
+    EXPECT_TRUE(form->Menu2.Help1->menuAction()->isEnabled());
     ASSERT_FALSE(shell.requests().isEmpty());
     EXPECT_TRUE(QFile::exists(optionsFile()));  // saved when the run started
 }

@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QLayout>
+#include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -220,3 +222,19 @@ TEST(DestinationWindowStart, TheDestinationIsTheStartDirectoryAndTheMainWindowSh
     platform::setProgramDir(QString());
 }
 }  // namespace
+
+// Label49 says that the path in Label48 is where the copy goes, not the picture directory: it
+// stands over it, right of the tool buttons, and is read whole.
+TEST(DestinationCaption, NamesTheCopyDestinationOverItsPath)
+{
+    windows::TForm1 form;
+    EXPECT_EQ(form.Label49->text(), QStringLiteral("Destination directory: (for the copy of the pictures)"));
+    EXPECT_TRUE(form.Label49->isVisibleTo(&form));
+    EXPECT_EQ(form.Label49->parentWidget(), form.Label48->parentWidget());
+    EXPECT_EQ(form.Label49->x(), form.Label48->x());
+    EXPECT_LE(form.Label49->geometry().bottom(), form.Label48->y());
+    form.ToolBar1->layout()->activate();  // places the tool buttons as showing would
+    const QRect lastTool = form.ToolButton5->geometry().translated(form.ToolBar1->pos());
+    EXPECT_GT(form.Label49->x(), lastTool.right());
+    EXPECT_LE(form.Label49->fontMetrics().horizontalAdvance(form.Label49->text()), form.Label49->width());
+}
