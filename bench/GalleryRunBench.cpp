@@ -236,7 +236,7 @@ void GalleryRunPages(benchmark::State& state)
         generator::GeneratorState generator;
         generator::DirectoryLevels levels;
         generator.engine.ScanTemplate(pics.templatePath);
-        generator::GalleryRun run(generator, levels, host, {boxes.responder(), {}, {}});
+        generator::GalleryRun run(generator, levels, host, {boxes.responder(), {}, {}, shell.handler()});
         QElapsedTimer timer;
         state.ResumeTiming();
         const ProcessorTime before = processorTime();

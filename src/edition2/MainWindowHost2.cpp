@@ -4,6 +4,7 @@
 #include "edition2/TForm1.h"
 #include "edition2/Tfilelistwindow.h"
 #include "options/MainOptionsFile.h"
+#include "platform/Paths.h"
 #include "windows/MainWindowGalleryHost.h"
 #include "windows/controls/TWebBrowser.h"
 
@@ -45,10 +46,7 @@ QStringList MainWindowHost2::BuildPictureList()
 int MainWindowHost2::ShowPictureListWindow(QStringList& pictures)
 {
     Tfilelistwindow& window = *windows_.filelistwindow;
-    QString dir = windows_.Form1->PictureDirectory;
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
-    window.SortingPreviewDir = dir;
+    window.SortingPreviewDir = platform::withTrailingSlash(windows_.Form1->PictureDirectory);
     const int result = window.exec();
     pictures = window.pictures();
     return result;

@@ -4,6 +4,7 @@
 #include "edition2/WindowTexts2.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/Shell.h"
 #include "platform/widgets/WidgetFileDialogs.h"
 #include "platform/widgets/WidgetMessageBox.h"
 #include "windows/Startup.h"
@@ -45,7 +46,7 @@ int runGalvora2(QApplication& app)
             [&windows](const platform::MessageBoxRequest& box) {
                 return platform::widgetMessageBoxes(windows ? windows->Form1.get() : nullptr)(box);
             },
-            {}, {}});
+            {}, {}, platform::systemShell()});
         windows = &program->windows;
         TForm1* main = windows->Form1.get();
         platform::installWidgetMessageBoxes(main);

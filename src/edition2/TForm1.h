@@ -1,9 +1,10 @@
 #pragma once
 // The version-2 main window. It shows the panels of the version-3 main window, built by the
-// same code (thumbnail list, preview, levels, template panels, option tabs), with version 2's
-// own menus, label texts, lock set, first activation, closing and Create button; the controls
-// version 2 does not have are hidden. Created first by the version-2 start-up and kept until
-// the program ends. Handlers are public methods, so tests call them directly.
+// same code (thumbnail list, preview, levels, template panels, option tabs) with version 2's
+// texts, and overrides the steps version 2 takes in its own way; its own menus replace version
+// 3's, and the controls version 2 does not have are hidden. Created first by the version-2
+// start-up and kept until the program ends. Handlers are public methods, so tests call them
+// directly.
 #include "windows/TForm1.h"
 
 #include <functional>
@@ -28,53 +29,61 @@ public:
     std::function<bool(QString& error)> LoadOptions;
     std::function<void()> SaveOptions;
 
-    // The splash waits at start and at the end (tests shorten them).
-    quint32 StartSplashMs = 5000;
-    quint32 ClosingSplashMs = 5000;
-
     // --- Handlers that differ from version 3.
     void FormShow() override;
-    void FormActivate() override;
-    bool FormClose() override;
-    void Button3Click();
+    void Button3Click() override;
+    void Button14Click() override;
     void ToolButton1Click() override;
     void ToolButton2Click() override;
     // An edited thumbnail caption: refused (the old one back) when empty, holding "/" or "\", or
     // "." or "..".
     void ListView1Edited(QListWidgetItem* item);
-    void LockMainWindow() override;
-    void UnlockMainWindow() override;
-    void ComputeDestinationPaths();
     void LoadAdditionalOptions() override;
     void SaveAdditionalOptions() override;
-    void Englishversion1Click();
-    void DeutscheVersion1Click();
-    void Englishversionexternalbrowser1Click();
+    void Englishversionexternalbrowser1Click() override;
     void DeutscheVersionExternerBrowser1Click();
     void Showalllayoutsindefinedbrowser1Click();
     void StepByStep2Click();
 
-    // --- Menu of version 2 (the version-3 menus are hidden).
-    QMenu* hhh1;
-    QAction* Close1;
-    QMenu* Layout1;
-    QAction* Selectpagetemplate1;
-    QAction* Showlayoutinfo1;
-    QAction* Showlayoutprotocol1;
-    QAction* Showlayout1;
-    QAction* Showfulllayoutindefaultbrowser1;
-    QAction* Showalllayoutsindefinedbrowser1;
-    QMenu* Help1;
-    QAction* StepByStep2;
-    QAction* Englishversion1;
-    QAction* Englishversionexternalbrowser1;
-    QAction* DeutscheVersion1;
-    QAction* DeutscheVersionExternerBrowser1;
+    // --- Menu of version 2 (the version-3 menus are built for the shared handlers but hidden).
+    struct Menu {
+        QMenu* hhh1;
+        QAction* Close1;
+        QMenu* Layout1;
+        QAction* Selectpagetemplate1;
+        QAction* Showlayoutinfo1;
+        QAction* Showlayoutprotocol1;
+        QAction* Showlayout1;
+        QAction* Showfulllayoutindefaultbrowser1;
+        QAction* Showalllayoutsindefinedbrowser1;
+        QMenu* Help1;
+        QAction* StepByStep2;
+        QAction* Englishversion1;
+        QAction* Englishversionexternalbrowser1;
+        QAction* DeutscheVersion1;
+        QAction* DeutscheVersionExternerBrowser1;
+    } Menu2;
+
+protected:
+    windows::Tinfofenster* infoCard() const override;
+    void loadStartState() override;
+    bool confirmClose() override;
+    void saveOnClose() override;
+    int thumbnailsPerPump() const override;
+    Qt::ItemFlags thumbnailFlags() const override;
+    void showThumbnailProgress() override;
+    void showThumbnailTotal() override;
+    void showListedPictureCount(int count) override;
+    void showPicturePath(const options::DestinationPaths& paths) override;
+    QString thumbnailDirName() const override;
+    void guardCommandEdit(QLineEdit* edit, const char* command) override;
+    std::vector<Lockable> lockList() const override;
+    void showViewer(windows::Tshowfullpicture& viewer,
+                    const std::function<void()>& placeAndName) override;
 
 private:
     void buildMenu2();
     void adaptPanels();
-    void setLocked(bool locked);
 
     const ProgramWindows2* windows2_ = nullptr;
     GalleryRun2* run2_ = nullptr;

@@ -45,10 +45,11 @@ Tfilelistwindow::Tfilelistwindow(QWidget* parent) : controls::TModalDialog(paren
         (*m.button)->setToolTip(QString::fromLatin1(m.hint));
         (*m.button)->setGeometry(206, m.y, 30, 22);
     }
-    CheckBox1 = named<QCheckBox>(this, "CheckBox1", QStringLiteral("Autosort pictures"));
-    CheckBox1->setGeometry(244, 140, 104, 20);
     Label2 = named<QLabel>(this, "Label2");
-    Label2->setGeometry(244, 170, 100, 16);
+    Label2->setGeometry(244, 140, 100, 16);
+    // Below the move buttons the check box has the width of the whole column for its caption.
+    CheckBox1 = named<QCheckBox>(this, "CheckBox1", QStringLiteral("Autosort pictures"));
+    CheckBox1->setGeometry(206, 236, 138, 20);
     Button1 = named<QPushButton>(this, "Button1", QStringLiteral("Proceed"));
     Button1->setGeometry(8, 262, 160, 25);
     Button2 = named<QPushButton>(this, "Button2", QStringLiteral("Cancel"));

@@ -1,6 +1,8 @@
 #pragma once
 // The version-2 program's own window texts: captions, labels, hints and boxes where its main
 // window says other words than version 3's.
+#include "windows/MainWindowTexts.h"
+
 #include <QString>
 
 namespace edition2::texts {
@@ -12,22 +14,26 @@ inline const QString kQuit = QStringLiteral("Do you really want to quit Galvora 
 inline const QString kSelectBrowser = QStringLiteral("Please select a browser.");
 inline const QString kSelectBrowserGerman = QStringLiteral("Bitte wählen Sie einen Browser aus.");
 
-// Labels of the shared panels, by the text version 3 gives them.
-struct Relabel {
-    const char* version3;
-    const char* version2;
-};
-inline constexpr Relabel kRelabels[] = {
-    {"[Previous picture/page text]", "[Previous picture text]"},
-    {"[Next picture/page text]", "[Next picture text]"},
-    {"[First picture/page text]", "[First page text]"},
-    {"[Last picture/page text]", "[Last page text]"},
-    {"[Command description]", "[Command description ]"},
-    {"[Selected destination path for the thumbnail pictures]",
-     "[Selected html path for the pictures (only used in the pages)]"},
-    {"Own names file no.", "Own names file no.:"},
-    {"Destination directory: (for the copy of the pictures)", "Destination directory:"},
-};
+// The shared panels' words as version 2 puts them.
+inline windows::MainWindowTexts mainWindowTexts()
+{
+    windows::MainWindowTexts t;
+    t.nextText = QStringLiteral("[Next picture text]");
+    t.previousText = QStringLiteral("[Previous picture text]");
+    t.firstText = QStringLiteral("[First page text]");
+    t.lastText = QStringLiteral("[Last page text]");
+    t.commandDescription = QStringLiteral("[Command description ]");
+    t.picturePathCaption = QStringLiteral("[Selected html path for the pictures (only used in the pages)]");
+    t.ownNamesFileNumber = QStringLiteral("Own names file no.:");
+    t.firstPageNumber = QStringLiteral("0");
+    t.noPicturesFound = QStringLiteral("0 jpg-pictures found");
+    t.destinationCaption = QStringLiteral("Destination directory:");
+    t.browserTab = QStringLiteral("Browser start");
+    t.levelHint = QStringLiteral("Select the directory level");
+    t.destinationHint = QStringLiteral("Select a destination directory for the pictures");
+    t.copyHint = QStringLiteral("Copy all selected pictures to the destination directory");
+    return t;
+}
 
 inline const QString kNoneLayoutSelected = QStringLiteral("None layout selected");
 inline const QString kLayoutWithoutCommands = QStringLiteral(
@@ -38,10 +44,6 @@ inline const QString kOtherTemplateDirectory = QStringLiteral(
     "It's not allowed to select an other directory as\rthe source directory of your selected "
     "template !");
 
-inline constexpr const char* kLevelHint = "Select the directory level";
-inline constexpr const char* kDestinationHint = "Select a destination directory for the pictures";
-inline constexpr const char* kCopyHint = "Copy all selected pictures to the destination directory";
-inline constexpr const char* kBrowserTab = "Browser start";
 
 // Help documents in the program's "document" folder, for the internal and external items.
 inline constexpr const char* kEnglishHelp = "document/help_english.html";

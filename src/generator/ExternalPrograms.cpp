@@ -1,9 +1,11 @@
 #include "generator/ExternalPrograms.h"
 
+#include "generator/NameChecks.h"
 #include "options/ThumbnailerFiles.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
+#include "platform/Paths.h"
 #include "platform/TextFiles.h"
 
 #include <QFile>
@@ -58,14 +60,6 @@ void showWriteError(const QString& path)
                          QStringLiteral("ERROR"), platform::MB_OK);
 }
 
-// A name that can only mean a file inside the picture directory, on one line of the list.
-bool isBareFileName(const QString& name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\r'))
-        && !name.contains(QLatin1Char('\n'));
-}
-
 constexpr quint32 kFirstWaitMs = 1000;
 constexpr quint32 kMarkerPollMs = 50;
 }  // namespace
@@ -95,12 +89,10 @@ QString StartProgramErrorText(int code)
 
 bool WriteThumbnailerFileList(const QString& pictureDir, const QStringList& pictureList)
 {
-    QString dir = pictureDir;
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
+    const QString dir = platform::withTrailingSlash(pictureDir);
     QStringList lines;
     for (const QString& name : pictureList)
-        if (isBareFileName(name))
+        if (isPictureNameOnOneLine(name))
             lines << dir + name;
     const QString path = options::ThumbnailerFileListPath();
     if (platform::writeTextLines(path, lines, platform::Durability::Regenerable))
@@ -177,6 +169,23 @@ ThumbnailerEnd MakeThumbnails(const QString& pictureDir, const QStringList& pict
     return RunThumbnailer(hooks);
 }
 
+QString NamedBrowserProgram(BrowserChoice choice)
+{
+    // The first name is the browser's own; the others are the installed browsers of its kind
+    // that stand in for it here.
+    static const QStringList netscape = {QStringLiteral("netscape"), QStringLiteral("firefox"),
+                                         QStringLiteral("firefox-esr"), QStringLiteral("seamonkey")};
+    static const QStringList iexplore = {QStringLiteral("iexplore"), QStringLiteral("chromium"),
+                                         QStringLiteral("chromium-browser"),
+                                         QStringLiteral("google-chrome")};
+    const QStringList& names = choice == BrowserChoice::Netscape ? netscape : iexplore;
+    for (const QString& name : names) {
+        if (!platform::findProgram(name).isEmpty())
+            return name;
+    }
+    return names.first();  // found nowhere: its start fails with "File not found" as before
+}
+
 void StartBrowser(const QString& document, BrowserChoice choice)
 {
     platform::ShellResult result;
@@ -189,10 +198,8 @@ void StartBrowser(const QString& document, BrowserChoice choice)
         break;
     case BrowserChoice::Netscape:
     case BrowserChoice::Iexplore:
-        result = platform::ShellExecute(
-            {QString(),
-             choice == BrowserChoice::Netscape ? QStringLiteral("netscape") : QStringLiteral("iexplore"),
-             {document}, QString(), platform::SW_SHOWMAXIMIZED});
+        result = platform::ShellExecute({QString(), NamedBrowserProgram(choice), {document},
+                                         QString(), platform::SW_SHOWMAXIMIZED});
         break;
     }
     if (result.code <= 32)

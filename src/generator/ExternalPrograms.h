@@ -65,6 +65,12 @@ ThumbnailerEnd RunThumbnailer(const ThumbnailerWaitHooks& hooks = {});
 ThumbnailerEnd MakeThumbnails(const QString& pictureDir, const QStringList& pictureList,
                               const ThumbnailerWaitHooks& hooks = {});
 
+// The program started for "Netscape browser" or "Iexplore browser": its own name when it is found
+// (in the working directory or on PATH), else the first installed of the browsers that stand in
+// for it (firefox, firefox-esr, seamonkey; chromium, chromium-browser, google-chrome), else its
+// own name.
+QString NamedBrowserProgram(BrowserChoice choice);
+
 // Starts the browser of `choice` on the document (None starts nothing). A result of 32 or less
 // is shown in a "Problem" box with the browser-start text.
 void StartBrowser(const QString& document, BrowserChoice choice);

@@ -41,6 +41,17 @@ struct RunEvent {
     PagePlan plan;
     qint64 number = 0;
     QString text;
+
+    // One maker per shape of event, so that showing one is one line.
+    static RunEvent of(Kind kind) { return RunEvent{kind, {}, {}, {}, 0, {}}; }
+    static RunEvent withNames(Kind kind, QStringList names) { return RunEvent{kind, std::move(names), {}, {}, 0, {}}; }
+    static RunEvent withNumber(Kind kind, qint64 number) { return RunEvent{kind, {}, {}, {}, number, {}}; }
+    static RunEvent withText(Kind kind, QString text) { return RunEvent{kind, {}, {}, {}, 0, std::move(text)}; }
+    static RunEvent withPlan(PagePlan plan) { return RunEvent{Kind::Plan, {}, {}, std::move(plan), 0, {}}; }
+    static RunEvent scanResult(QStringList protocol, std::array<bool, 4> hidden)
+    {
+        return RunEvent{Kind::ScanResult, std::move(protocol), hidden, {}, 0, {}};
+    }
 };
 
 class GalleryHost {

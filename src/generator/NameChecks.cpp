@@ -4,14 +4,19 @@ namespace generator {
 
 bool isSingleDirectoryEntry(const QString& name)
 {
-    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && !name.contains(QChar(0)) && name != QLatin1String(".") && name != QLatin1String("..");
+    return !name.contains(QLatin1Char('/')) && !name.contains(QChar(0)) && name != QLatin1String(".")
+        && name != QLatin1String("..");
 }
 
-bool isBareFileName(const QString& name)
+bool isPictureFileName(const QString& name)
 {
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".")
-        && name != QLatin1String("..");
+    return !name.isEmpty() && isSingleDirectoryEntry(name);
+}
+
+bool isPictureNameOnOneLine(const QString& name)
+{
+    return isPictureFileName(name) && !name.contains(QLatin1Char('\r'))
+        && !name.contains(QLatin1Char('\n'));
 }
 
 }  // namespace generator

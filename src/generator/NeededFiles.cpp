@@ -3,6 +3,7 @@
 #include "platform/Events.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
+#include "platform/Paths.h"
 #include "platform/TextFiles.h"
 
 #include <QDir>
@@ -137,9 +138,7 @@ void CopyNeededFiles(const QStringList& neededFiles, const QString& templateFile
                      const QString& destDir, OverwriteQuestion question)
 {
     const QString sourceDir = templateFile.left(templateFile.lastIndexOf(QLatin1Char('/')) + 1);
-    QString dest = destDir;
-    if (!dest.endsWith(QLatin1Char('/')))
-        dest += QLatin1Char('/');
+    const QString dest = platform::withTrailingSlash(destDir);
     for (const QString& item : neededFiles) {
         copyOne(item, sourceDir, dest, question);
         platform::processPendingEvents();

@@ -1,5 +1,7 @@
 #include "options/DestinationPaths.h"
 
+#include "platform/Paths.h"
+
 #include <QDir>
 #include <QStringList>
 
@@ -48,11 +50,9 @@ DestinationPaths ComputeDestinationPaths(const QString& pictureDir, int level,
         paths.PictureSubPath = captions[1] + captions[0];
     }
     // The captions end with "/", so the cut takes the "/" before them too; it comes back here.
-    paths.PagesDir = dir.left(std::max<qsizetype>(dir.size() - cut, 0));
-    if (!paths.PagesDir.endsWith(QLatin1Char('/')))
-        paths.PagesDir += QLatin1Char('/');
+    paths.PagesDir = platform::withTrailingSlash(dir.left(std::max<qsizetype>(dir.size() - cut, 0)));
     paths.ThumbnailBaseDir = paths.PagesDir;
-    const QString withSlash = dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
+    const QString withSlash = platform::withTrailingSlash(dir);
     if (withSlash.size() > paths.PagesDir.size()) {
         paths.PictureSubDir = withSlash.mid(paths.PagesDir.size());
         paths.PictureSubDir.chop(1);

@@ -46,10 +46,17 @@ QByteArray followLinks(QByteArray path)
     return {};
 }
 
-HookSlot<SyncWatcher>& syncWatcher()
+HookSlot<SyncHook>& syncHook()
 {
-    static HookSlot<SyncWatcher> watcher;
-    return watcher;
+    static HookSlot<SyncHook> hook;
+    return hook;
+}
+
+bool sync(SyncedItem item, const QByteArray& path, int fd)
+{
+    if (syncHook())
+        return syncHook().get()(item, QFile::decodeName(path), fd);
+    return syncToDisk(fd);
 }
 
 bool syncDirectory(const QByteArray& directory)
@@ -57,9 +64,21 @@ bool syncDirectory(const QByteArray& directory)
     const int fd = ::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool synced = ::fsync(fd) == 0;
+    const bool synced = sync(SyncedItem::Folder, directory, fd);
     ::close(fd);
     return synced;
+}
+
+// Claims the disk space of the first `size` bytes of the file without changing a byte of it, so a
+// full disk or a file-size limit shows before anything is overwritten: 0 or the error number.
+int reserveSpace(int fd, const QByteArray& bytes, qint64 oldSize)
+{
+    if (bytes.isEmpty() || ::fallocate(fd, 0, 0, off_t(bytes.size())) == 0)
+        return 0;
+    if (errno != EOPNOTSUPP && errno != ENOSYS)
+        return errno;
+    // A file system that cannot reserve: the new bytes past the old end claim the growth instead.
+    return bytes.size() > oldSize ? writeAllAt(fd, bytes.mid(oldSize), oldSize) : 0;
 }
 
 }  // namespace
@@ -74,6 +93,7 @@ AtomicWriter::AtomicWriter(const QString& path, Durability durability)
     struct stat info {};
     if (::stat(target_.constData(), &info) == 0 && S_ISREG(info.st_mode)) {
         replacing_ = true;
+        size_ = info.st_size;
         mode_ = info.st_mode & 07777;
         owner_ = info.st_uid;
         group_ = info.st_gid;
@@ -143,22 +163,35 @@ bool AtomicWriter::write(const QByteArray& bytes)
 {
     if (fd_ < 0 || failed_)
         return false;
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd_, data, static_cast<size_t>(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            failed_ = true;
-            error_ = errno;
-            return false;
-        }
-        data += written;
-        left -= written;
-        written_ += written;
+    if (inPlace_) {
+        inPlaceBytes_ += bytes;
+        return true;
     }
+    if (const int error = writeAllAt(fd_, bytes, written_); error != 0) {
+        failed_ = true;
+        error_ = error;
+        return false;
+    }
+    written_ += bytes.size();
     return true;
+}
+
+bool AtomicWriter::overwriteInPlace(int fd)
+{
+    if (const int error = reserveSpace(fd, inPlaceBytes_, size_); error != 0) {
+        // No old byte was touched; a reservation that got part of the way may have lengthened
+        // the file, and the old end comes back.
+        (void)::ftruncate(fd, off_t(size_));
+        error_ = error;
+        return false;
+    }
+    // From here only a failing device can stop the write: what it leaves is the new bytes up to
+    // the failure and the old ones after them, at the new length at least.
+    int error = writeAllAt(fd, inPlaceBytes_, 0);
+    if (error == 0 && ::ftruncate(fd, off_t(inPlaceBytes_.size())) != 0)
+        error = errno;
+    error_ = error;
+    return error == 0;
 }
 
 bool AtomicWriter::commit()
@@ -173,14 +206,10 @@ bool AtomicWriter::commit()
         return false;
     };
     bool ok = !failed_;
-    if (ok && inPlace_ && ::ftruncate(fd, written_) != 0)
+    if (ok && inPlace_)
+        ok = overwriteInPlace(fd);
+    if (ok && durable && !sync(SyncedItem::File, target_, fd))
         ok = noteFailure();
-    if (ok && durable) {
-        if (syncWatcher())
-            syncWatcher().get()(QFile::decodeName(target_));
-        if (::fsync(fd) != 0)
-            ok = noteFailure();
-    }
     if (::close(fd) != 0 && ok)
         ok = noteFailure();
     if (inPlace_)
@@ -197,9 +226,32 @@ bool AtomicWriter::commit()
     return true;
 }
 
-SyncWatcher setSyncWatcher(SyncWatcher watcher)
+SyncHook setSyncHook(SyncHook hook)
 {
-    return syncWatcher().replace(std::move(watcher));
+    return syncHook().replace(std::move(hook));
+}
+
+bool syncToDisk(int fd)
+{
+    return ::fsync(fd) == 0;
+}
+
+int writeAllAt(int fd, const QByteArray& bytes, qint64 offset)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::pwrite(fd, data, static_cast<size_t>(left), off_t(offset));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += written;
+        left -= written;
+        offset += written;
+    }
+    return 0;
 }
 
 QString AtomicWriter::errorString() const

@@ -7,7 +7,9 @@
 // the process may set them), and a symbolic link, which keeps pointing at the file it names while
 // that file receives the new bytes. When no temporary file can be made beside the target (a folder
 // the user may not write, though the file is writable), the existing file is written in place, as
-// create-or-truncate would: all or nothing is then not possible, and that is the only case.
+// create-or-truncate would: all or nothing is then not possible, and that is the only case. Even
+// then the space of the new bytes is reserved before the first old byte is overwritten, so a full
+// disk or a file-size limit leaves the old file as it was.
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -45,6 +47,7 @@ private:
     bool openTemporary();
     bool openInPlace();
     void keepAttributes();
+    bool overwriteInPlace(int fd);
 
     QByteArray target_;  // the file that receives the bytes: the path, links followed
     QByteArray tempName_;
@@ -54,8 +57,10 @@ private:
     bool failed_ = false;
     int error_ = 0;
     qint64 written_ = 0;
-    // The replaced file's mode and owner, when there was one.
+    QByteArray inPlaceBytes_;  // held until commit, when their space is reserved first
+    // The replaced file's size, mode and owner, when there was one.
     bool replacing_ = false;
+    qint64 size_ = 0;
     unsigned mode_ = 0;
     unsigned owner_ = 0;
     unsigned group_ = 0;
@@ -63,9 +68,20 @@ private:
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, Durability durability);
 
-// Tests watch the syncs: called with the target's path right before the new bytes of a user's
-// file are synced (the sync itself follows). Empty = nobody watches; returns the previous watcher.
-using SyncWatcher = std::function<void(const QString& target)>;
-SyncWatcher setSyncWatcher(SyncWatcher watcher);
+// Writes all of `bytes` at `offset` of the open file, on through short and interrupted writes:
+// 0, or the system's error number of the write that failed.
+int writeAllAt(int fd, const QByteArray& bytes, qint64 offset);
+
+// What one sync to disk makes durable: a file's bytes, or a folder's entries (the rename).
+enum class SyncedItem { File, Folder };
+
+// Every sync goes through one hook, so tests see the syncs that really happen: it receives what is
+// synced, its path (the target's, not the temporary name) and the open descriptor, and does the
+// sync (syncToDisk) or stands in for it. Empty = the sync alone; returns the previous hook.
+using SyncHook = std::function<bool(SyncedItem item, const QString& path, int fd)>;
+SyncHook setSyncHook(SyncHook hook);
+
+// The sync itself: the descriptor's file or folder reaches the disk. False when it failed.
+bool syncToDisk(int fd);
 
 }  // namespace platform

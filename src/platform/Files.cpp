@@ -62,13 +62,24 @@ bool setReadOnlyFile(const QString& path, bool readOnly)
     return file.setPermissions(permissions);
 }
 
+namespace {
+// What the system knows of the file or directory at the path, links followed.
+std::optional<struct stat> statusOf(const QString& path)
+{
+    struct stat info {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return info;
+}
+}  // namespace
+
 QString fileIdentity(const QString& path)
 {
-    struct stat st {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+    const auto info = statusOf(path);
+    if (!info)
         return QString();
-    return QString::number(qulonglong(st.st_dev)) + QLatin1Char(':')
-        + QString::number(qulonglong(st.st_ino));
+    return QString::number(qulonglong(info->st_dev)) + QLatin1Char(':')
+        + QString::number(qulonglong(info->st_ino));
 }
 
 qint64 exactFileSize(const QString& path)
@@ -92,10 +103,10 @@ FileStamp stampOf(const struct stat& info)
 
 std::optional<FileStamp> fileStamp(const QString& path)
 {
-    struct stat info {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    const auto info = statusOf(path);
+    if (!info || !S_ISREG(info->st_mode))
         return std::nullopt;
-    return stampOf(info);
+    return stampOf(*info);
 }
 
 std::optional<StampedBytes> readStampedFile(const QString& path)
@@ -141,17 +152,7 @@ NewFile writeNewFile(const QString& path, const QByteArray& bytes)
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno == EEXIST ? NewFile::Exists : NewFile::Failed;
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    bool ok = true;
-    while (ok && left > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        ok = written > 0;
-        data += ok ? written : 0;
-        left -= ok ? written : 0;
-    }
+    bool ok = writeAllAt(fd, bytes, 0) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok)
         ::unlink(name.constData());

@@ -1,5 +1,7 @@
 #include "platform/ProgramDir.h"
 
+#include "platform/Paths.h"
+
 #include <QCoreApplication>
 
 namespace platform {
@@ -9,25 +11,18 @@ QString& overridden()
     static QString directory;
     return directory;
 }
-
-QString withSlash(QString directory)
-{
-    if (!directory.endsWith(QLatin1Char('/')))
-        directory += QLatin1Char('/');
-    return directory;
-}
 }  // namespace
 
 QString programDir()
 {
     if (!overridden().isEmpty())
         return overridden();
-    return withSlash(QCoreApplication::applicationDirPath());
+    return withTrailingSlash(QCoreApplication::applicationDirPath());
 }
 
 void setProgramDir(const QString& directory)
 {
-    overridden() = directory.isEmpty() ? QString() : withSlash(directory);
+    overridden() = directory.isEmpty() ? QString() : withTrailingSlash(directory);
 }
 
 }  // namespace platform

@@ -21,14 +21,7 @@ HookSlot<ShellHandler>& handler()
 ShellResult startProgram(const QString& program, const QStringList& arguments,
                          const QString& directory)
 {
-    QString executable = program;
-    if (!program.contains(QLatin1Char('/'))) {
-        // Like the Windows call: a bare name is looked for in the working directory first.
-        const QString inDirectory =
-            directory.isEmpty() ? QString() : directory + QLatin1Char('/') + program;
-        executable = !inDirectory.isEmpty() && QFileInfo(inDirectory).isFile()
-            ? inDirectory : QStandardPaths::findExecutable(program);
-    }
+    const QString executable = findProgram(program, directory);
     if (executable.isEmpty() || !QFileInfo(executable).exists())
         return {SE_ERR_FNF, 0};
     if (!QFileInfo(executable).isExecutable())
@@ -52,9 +45,25 @@ ShellResult realShellExecute(const ShellRequest& request)
 }
 }  // namespace
 
+QString findProgram(const QString& program, const QString& directory)
+{
+    if (program.contains(QLatin1Char('/')))
+        return program;
+    // Like the Windows call: a bare name is looked for in the working directory first.
+    const QString inDirectory =
+        directory.isEmpty() ? QString() : directory + QLatin1Char('/') + program;
+    return !inDirectory.isEmpty() && QFileInfo(inDirectory).isFile()
+        ? inDirectory : QStandardPaths::findExecutable(program);
+}
+
 ShellHandler setShellHandler(ShellHandler next)
 {
     return handler().replace(std::move(next));
+}
+
+ShellHandler systemShell()
+{
+    return realShellExecute;
 }
 
 ShellResult ShellExecute(const ShellRequest& request)

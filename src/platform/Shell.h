@@ -35,11 +35,17 @@ struct ShellResult {
 
 using ShellHandler = std::function<ShellResult(const ShellRequest&)>;
 ShellHandler setShellHandler(ShellHandler handler);  // empty = the real one; returns the previous
+// The real one, for a caller that must name the handler it uses (a gallery run).
+ShellHandler systemShell();
 
 // verb "open" with a document or URL: the desktop's default program (xdg-open) opens it.
 // Otherwise `file` is a program started with the arguments: a path, or a bare name looked for
 // in the working directory first and then on PATH.
 ShellResult ShellExecute(const ShellRequest& request);
+
+// Where a started program named `program` is found: a path stands as it is; a bare name is looked
+// for in `directory` (when given) first and then on PATH. Empty when it is nowhere.
+QString findProgram(const QString& program, const QString& directory = QString());
 
 // True while the process with this id (one we started) is still running.
 bool processRunning(qint64 processId);

@@ -113,6 +113,10 @@ bool writeTextLines(const QString& path, const QStringList& lines, Durability du
                     TextEncoding encoding)
 {
     QString text;
+    // Every reader, ours too, takes a first U+FEFF for a byte-order mark and drops it: a text
+    // that starts with one gets a mark in front, so the character itself reads back.
+    if (encoding == TextEncoding::Utf8 && !lines.isEmpty() && lines.first().startsWith(QChar(0xFEFF)))
+        text += QChar(0xFEFF);
     for (const QString& line : lines) {
         if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
             text += splitLines(line + QLatin1Char('\n')).join(QLatin1String("\r\n"));

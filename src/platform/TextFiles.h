@@ -34,7 +34,9 @@ std::optional<TextFile> readTextLines(const QString& path);
 TextFile textFileOf(const QByteArray& bytes);
 
 // Writes every line followed by CR LF (the last one too), all or nothing (AtomicWrite.h). A line break inside a
-// line is written as CR LF as well. False when the file could not be written completely.
+// line is written as CR LF as well. A UTF-8 file whose first line starts with U+FEFF gets a
+// byte-order mark in front, so readTextLines gives back the lines written. False when the file could
+// not be written completely.
 bool writeTextLines(const QString& path, const QStringList& lines, Durability durability,
                     TextEncoding encoding = TextEncoding::Utf8);
 

@@ -3,6 +3,7 @@
 #include "options/ThumbnailerFiles.h"
 #include "platform/AtomicWrite.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 #include "thumbnailer/ThumbnailerSettings.h"
 
 #include <QDir>
@@ -112,9 +113,7 @@ RunSummary MakeThumbnails(const QStringList& pictures, const QString& directory,
 
 int RunThumbnailerProgram(const QString& ownDir)
 {
-    QString dir = ownDir;
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
+    const QString dir = platform::withTrailingSlash(ownDir);
     const MarkerRemoval marker(dir + options::kThumbnailerMarker);
     try {
         QString error;

@@ -1,6 +1,7 @@
 #include "thumbnailer/ThumbnailerSettings.h"
 
 #include "options/ThumbnailerOptionsFile.h"
+#include "platform/Paths.h"
 #include "platform/TextFiles.h"
 
 #include <QDir>
@@ -82,11 +83,9 @@ QString ThumbnailDirectory(const ThumbnailerSettings& settings, QString* error)
         return {};
     }
     QString dir = settings.baseDir;
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
+    dir = platform::withTrailingSlash(dir);
     dir += sub;
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
+    dir = platform::withTrailingSlash(dir);
     return dir;
 }
 

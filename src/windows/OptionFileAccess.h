@@ -4,23 +4,16 @@
 // written. A load reports how far it got, so a file whose load stopped at a bad number is
 // never overwritten with what the controls hold. The complete configurations of the File menu
 // go through it too: they hold the values of every window.
-#include <QString>
+#include "options/OptionFile.h"
 
 namespace windows {
 
 enum class OptionFile { Additional, Thumbnailer, HiddenCommand, Navigation };
 
-struct OptionLoadResult {
-    enum class Outcome { NotOpened, WrongSection, Done, Aborted };
-    Outcome outcome = Outcome::NotOpened;
-    // For Aborted: the conversion error as the user sees it.
-    QString errorText;
-};
-
 class OptionFileAccess {
 public:
     virtual ~OptionFileAccess() = default;
-    virtual OptionLoadResult load(OptionFile file) = 0;
+    virtual options::LoadResult load(OptionFile file) = 0;
     virtual void save(OptionFile file) = 0;
     // The File menu's "Load/Save complete configuration": the dialog, the file, the box.
     virtual void loadCompleteConfiguration() = 0;

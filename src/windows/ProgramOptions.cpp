@@ -11,24 +11,6 @@
 
 namespace windows {
 namespace {
-OptionLoadResult toWindowResult(const options::LoadResult& result)
-{
-    using In = options::LoadResult::Outcome;
-    using Out = OptionLoadResult::Outcome;
-    OptionLoadResult out;
-    switch (result.outcome) {
-    case In::Done: out.outcome = Out::Done; break;
-    case In::NotOpened: out.outcome = Out::NotOpened; break;
-    case In::WrongSection: out.outcome = Out::WrongSection; break;
-    case In::ConversionError:
-    case In::IoError:
-        out.outcome = Out::Aborted;
-        out.errorText = result.message;
-        break;
-    }
-    return out;
-}
-
 // Shows each value in its window as soon as it is read, so the controls' change handling runs
 // in file order.
 template <typename Window, typename Group>
@@ -68,7 +50,7 @@ options::AppliedHook ProgramOptions::showAsRead(options::GalleryOptions& values)
     };
 }
 
-OptionLoadResult ProgramOptions::load(OptionFile file)
+options::LoadResult ProgramOptions::load(OptionFile file)
 {
     options::GalleryOptions values = current();
     options::LoadResult result;
@@ -93,7 +75,7 @@ OptionLoadResult ProgramOptions::load(OptionFile file)
     }
     take(values);  // what was read before a bad line stays applied (the option windows show
                    // their values as they are read)
-    return toWindowResult(result);
+    return result;
 }
 
 void ProgramOptions::save(OptionFile file)

@@ -16,7 +16,7 @@ class ProgramOptions : public OptionFileAccess {
 public:
     explicit ProgramOptions(const ProgramWindows& windows);
 
-    OptionLoadResult load(OptionFile file) override;
+    options::LoadResult load(OptionFile file) override;
     void save(OptionFile file) override;
     void loadCompleteConfiguration() override;
     void saveCompleteConfiguration() override;

@@ -3,6 +3,7 @@
 #include "platform/ColourDialog.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/Shell.h"
 #include "platform/widgets/WidgetColourDialog.h"
 #include "platform/widgets/WidgetFileDialogs.h"
 #include "platform/widgets/WidgetMessageBox.h"
@@ -47,9 +48,9 @@ int runGalvora(QApplication& app, OptionFileAccess* optionFiles)
     main->setOptionFiles(optionFiles ? optionFiles : &programOptions);
     main->CurrentOptions = [&programOptions] { return programOptions.current(); };
     MainWindowGalleryHost host(windows, programOptions);
-    // The run gets the real message boxes, clock and tick count.
+    // The run gets the real message boxes, clock, tick count and browser start.
     generator::GalleryRun run(main->Generator, main->Levels, host,
-                              {platform::widgetMessageBoxes(main), {}, {}});
+                              {platform::widgetMessageBoxes(main), {}, {}, platform::systemShell()});
     main->setGalleryRun(&run);
     platform::installWidgetMessageBoxes(main);
     platform::installWidgetFileDialogs(main);

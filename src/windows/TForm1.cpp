@@ -29,10 +29,13 @@ QAction* topAction(QMenuBar* bar, const char* name, const char* caption)
 }
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm1(generator::kVersion3Engine, parent) {}
+TForm1::TForm1(QWidget* parent) : TForm1(Edition::Version3, MainWindowTexts{}, parent)
+{
+    completeCreation();
+}
 
-TForm1::TForm1(const generator::EngineEdition& edition, QWidget* parent)
-    : QMainWindow(parent), Generator(edition)
+TForm1::TForm1(Edition edition, const MainWindowTexts& texts, QWidget* parent)
+    : QMainWindow(parent), Generator(engineEdition(edition)), edition_(edition), texts_(texts)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kApplicationTitle));
@@ -74,7 +77,10 @@ TForm1::TForm1(const generator::EngineEdition& edition, QWidget* parent)
 
     FormAutoSize1 = new controls::TFormAutoSize(this, kClientHeight, true, ClientArea);
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
+}
 
+void TForm1::completeCreation()
+{
     FormCreate();
     // Handlers are connected once every control has its first state, so building the window
     // runs none of them.

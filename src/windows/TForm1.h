@@ -9,12 +9,14 @@
 #include "generator/PageHelpers.h"
 #include "options/OptionGroups.h"
 #include "windows/Edition.h"
+#include "windows/MainWindowTexts.h"
 #include "windows/OptionFileAccess.h"
 
 #include <QMainWindow>
 #include <QPixmap>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -49,6 +51,7 @@ class TrectLabel;
 namespace windows {
 
 class ProgramWindows;
+class Tinfofenster;
 class Tshowfullpicture;
 class Tcopywin;
 }  // namespace windows
@@ -65,10 +68,10 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
-    // The version-2 window builds the same panels on its own engine (the command list shows
-    // its commands).
-    TForm1(const generator::EngineEdition& edition, QWidget* parent);
     ~TForm1() override;
+
+    // The program the window belongs to, fixed at construction.
+    Edition edition() const { return edition_; }
 
     // The other windows of the program, known once all of them exist.
     void setWindows(const ProgramWindows* windows) { windows_ = windows; }
@@ -80,9 +83,6 @@ public:
     // How the program ends after a confirmed close (tests replace it).
     std::function<void()> EndProgram;
 
-    // The program the window belongs to: the thumbnail loader, the picture count and the
-    // closing of the directory levels differ in version 2.
-    Edition ProgramEdition = Edition::Version3;
     // The full-picture viewer of a program whose windows this window does not know (version 2).
     Tshowfullpicture* FullPictureViewer = nullptr;
 
@@ -133,28 +133,32 @@ public:
     qint32& PagesThisInterval = Generator.PagesThisInterval;
     QString OpenDialog1InitialDir;
     QSize ImageList1Size{40, 40};
+    // How long the information card shows at the first show and while closing (tests shorten
+    // them).
+    quint32 StartSplashMs = 2000;
+    quint32 ClosingSplashMs = 5000;
 
-    // --- Lifecycle handlers (each program starts and ends in its own way).
+    // --- Lifecycle handlers. The programs differ in the steps they call.
     void FormCreate();
     virtual void FormShow();
-    virtual void FormActivate();
+    void FormActivate();
     // True when the window may close.
-    virtual bool FormClose();
+    bool FormClose();
     void Button5Click();
     void Close1Click();
     void Timer1Timer();
 
     // --- Lock and busy indication.
-    // Each program locks its own set of controls.
-    virtual void LockMainWindow();
-    virtual void UnlockMainWindow();
+    // Each program locks its own list of controls.
+    void LockMainWindow();
+    void UnlockMainWindow();
     void ShowBusyPanels();
     void HideBusyPanels();
     void Timer2Timer();
 
     // --- Handlers of other areas that the lifecycle and the lock use or guard.
     void TabControl1Change();
-    void Button3Click();   // Create / Stop: the gallery run
+    virtual void Button3Click();   // Create / Stop: the gallery run
     // The start number in the two labels that show it, padded to the number length.
     void ShowStartNumber(qint64 number);
 
@@ -199,7 +203,7 @@ public:
     void Button8Click();  // German help
     void Englishversion1Click();
     void DeutscheVersion1Click();
-    void Englishversionexternalbrowser1Click();
+    virtual void Englishversionexternalbrowser1Click();
     void DeutscheVersioninternerBrowser1Click();
     void N10Click();
     void ListBox2Click();
@@ -223,7 +227,7 @@ public:
     void Button10Click();
     void Button28Click();
     void ToolButton3Click();
-    void Button14Click();
+    virtual void Button14Click();  // close the directory levels
     void RadioButton1Click();
     void RadioButton2Click();
     void RadioButton3Click();
@@ -358,6 +362,7 @@ public:
     QToolButton* ToolButton2;
     QToolButton* ToolButton4;
     QToolButton* ToolButton5;
+    QLabel* Label49;  // names what Label48 shows
     QLabel* Label48;  // the destination directory of the copy window
     QListWidget* ListView1;
     QMenu* PopupMenu1;
@@ -436,7 +441,9 @@ public:
     QGroupBox* GroupBox1;
     QLineEdit* ownfilename;
     QCheckBox* usedifferentfirst;
+    QLabel* Label55;
     QLineEdit* differentfilename;
+    QLabel* Label56;
     QLabel* Label38;
     controls::TSpinButton* SpinButton1;
     controls::TSpinButton* SpinButton2;
@@ -500,6 +507,52 @@ public:
     controls::TFormAutoSize* FormAutoSize1;
 
 protected:
+    // For a derived program's window: builds the panels with `texts` on the engine of
+    // `edition`. The derived constructor adapts them and then calls completeCreation(), so that
+    // FormCreate and the handlers reach its own steps.
+    TForm1(Edition edition, const MainWindowTexts& texts, QWidget* parent);
+    // FormCreate, then the handlers are connected and the clock runs.
+    void completeCreation();
+
+    // --- Steps the programs take in their own way.
+    // The information card of the program (null while the windows are not known).
+    virtual Tinfofenster* infoCard() const;
+    // The first activation's loading: option files, directory levels and checks.
+    virtual void loadStartState();
+    // Asks whether to quit; true to close.
+    virtual bool confirmClose();
+    // The option files written when the window closes.
+    virtual void saveOnClose();
+    // The thumbnail loader's pace (events are processed after every n-th thumbnail), the flags
+    // of its entries and what it counts where.
+    virtual int thumbnailsPerPump() const;
+    virtual Qt::ItemFlags thumbnailFlags() const;
+    virtual void showThumbnailProgress();
+    virtual void showThumbnailTotal();
+    // The number of pictures the file list holds, after it was read.
+    virtual void showListedPictureCount(int count);
+    // The levels panel's path for the pictures, and the thumbnail directory's name ("" where
+    // the program makes no thumbnails).
+    virtual void showPicturePath(const options::DestinationPaths& paths);
+    virtual QString thumbnailDirName() const;
+    // The gallery-wide cleaning of the command texts as they are typed.
+    virtual void guardCommandEdit(QLineEdit* edit, const char* command);
+
+    // A control the lock disables; one that needs a template is enabled again only while a
+    // template is chosen.
+    struct Lockable {
+        QObject* control;
+        bool needsTemplate = false;
+    };
+    // What the lock disables and the unlock enables, in this order.
+    virtual std::vector<Lockable> lockList() const;
+
+    // Shows the viewer modally and places and names its picture (version 3: after it closed).
+    virtual void showViewer(Tshowfullpicture& viewer, const std::function<void()>& placeAndName);
+
+    // Shows the information card for `ms`, waiting with events.
+    void showInfoCard(quint32 ms);
+
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -535,10 +588,10 @@ private:
     void connectHelpHandlers();
     void buildCopyControls();
     void connectCopyHandlers();
+    void setLocked(bool locked);
     void showDirectoryLevels();
     void openDirectoryLevels();
     void levelClicked(int level);
-    QString thumbnailDirName() const;
     void deleteFoundFiles(bool pictures);
     void showPreviewOf(int index);
     void stepPreview(int step);
@@ -557,13 +610,14 @@ private:
     void hideTemplatePanels();
     options::BrowserSelection checkedBrowser() const;
     // Option tabs.
-    void guardCommandEdit(QLineEdit* edit, const char* command);
     void stepStartNumber(bool condition, qint64 step);
 
     void loadOptionFile(OptionFile file);
     void saveOptionFile(OptionFile file);
     bool thumbnailerPresent() const { return ThumbnailerAttributes != -1; }
 
+    const Edition edition_;
+    const MainWindowTexts texts_;
     const ProgramWindows* windows_ = nullptr;
     OptionFileAccess* optionFiles_ = nullptr;
     generator::GalleryRun* galleryRun_ = nullptr;

@@ -19,9 +19,16 @@ namespace windows {
 
 void TForm1::buildCopyControls()
 {
-    // Beside the tool buttons, over the free end of the tool bar.
-    Label48 = look::caption(thumbnail, "Label48", QString(), 262, 30, 293);
-    Label48->raise();
+    // Beside the tool buttons, over the free end of the tool bar: the caption says that the
+    // path below it is where the copy goes, not the picture directory.
+    Label49 = look::caption(thumbnail, "Label49", texts_.destinationCaption, 262, 22, 293);
+    Label48 = look::caption(thumbnail, "Label48", QString(), 262, 38, 293);
+    // A point smaller, so that the longer caption fits the free end of the tool bar.
+    QFont small = Label49->font();
+    small.setPointSizeF(small.pointSizeF() - 1);
+    Label49->setFont(small);
+    for (QLabel* label : {Label49, Label48})
+        label->raise();
 }
 
 void TForm1::showDestinationDir()

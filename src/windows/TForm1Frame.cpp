@@ -32,9 +32,9 @@ controls::TrectLabel* indicator(QWidget* parent, const char* name, const char* t
     return label;
 }
 
-QLabel* centred(QWidget* parent, const char* name, const char* text, int y, int h = 14)
+QLabel* centred(QWidget* parent, const char* name, const QString& text, int y, int h = 14)
 {
-    QLabel* label = caption(parent, name, QString::fromLatin1(text), 12, y, 109, h);
+    QLabel* label = caption(parent, name, text, 12, y, 109, h);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -142,8 +142,8 @@ void TForm1::buildLeftColumn()
     clock.setBold(true);
     Uhrzeit->setFont(clock);
 
-    Label41 = centred(ClientArea, "Label41", "Own names file no.", 188);
-    Label42 = centred(ClientArea, "Label42", "0001", 204);
+    Label41 = centred(ClientArea, "Label41", texts_.ownNamesFileNumber, 188);
+    Label42 = centred(ClientArea, "Label42", texts_.firstPageNumber, 204);
     QFont number = Label42->font();
     number.setBold(true);
     Label42->setFont(number);
@@ -167,7 +167,7 @@ void TForm1::buildDisplayArea()
                   "The selected template contains needed files", 292, 190);
     // The count stands right of the indicators, up to the frame's right edge.
     const int countLeft = std::max(486, neededfilesindicator->geometry().right() + 5);
-    Label50 = caption(ClientArea, "Label50", QStringLiteral("0 jpg pictures found"), countLeft, 5,
+    Label50 = caption(ClientArea, "Label50", texts_.noPicturesFound, countLeft, 5,
                       694 - countLeft);
     Label50->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -184,7 +184,7 @@ void TForm1::buildLowerLeft()
     TabControl1 = named<controls::TButtonTabs>(
         ClientArea, "TabControl1",
         QStringList{QStringLiteral("Source directory"), QStringLiteral("Command options"),
-                    QStringLiteral("Special options"), QStringLiteral("Browser selection"),
+                    QStringLiteral("Special options"), texts_.browserTab,
                     QStringLiteral("Command help")});
     TabControl1->setGeometry(4, 330, 128, 128);
     Button29 = named<QPushButton>(ClientArea, "Button29", QStringLiteral("Refresh thumbnails"));

@@ -151,6 +151,11 @@ void TForm1::showDirectoryLevels()
     const options::DestinationPaths& paths = Levels.paths();
     setTextAndHint(Label24, paths.PagesDir);
     setTextAndHint(Label34, paths.PagesDir);
+    showPicturePath(paths);
+}
+
+void TForm1::showPicturePath(const options::DestinationPaths& paths)
+{
     setTextAndHint(Label26, paths.PagesDir + thumbnailDirName());
 }
 
@@ -185,8 +190,7 @@ void TForm1::ToolButton3Click() { openDirectoryLevels(); }
 void TForm1::Button14Click()
 {
     Panel2->hide();
-    if (ProgramEdition == Edition::Version3)
-        thumbnail->show();  // version 2 leaves the browser in view
+    thumbnail->show();
 }
 
 void TForm1::levelClicked(int level)

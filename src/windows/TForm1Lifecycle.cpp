@@ -27,9 +27,6 @@
 
 namespace windows {
 namespace {
-constexpr quint32 kStartSplashMs = 2000;
-constexpr quint32 kClosingSplashMs = 5000;
-
 const char* const kThumbnailerMissing =
     "Unable to find the ZembaQpxThumbnailer\rIf you like to create thumbnails for your "
     "templates,\rthen the ZembaQpxThumbnailer have to be placed in the\rsubdirectory "
@@ -85,12 +82,22 @@ void TForm1::FormShow()
     const int nonClient = MainMenu1->sizeHint().height();
     setFixedSize(Bevel1->x() + Bevel1->width() + 10,
                  nonClient + Panel10->y() + Panel10->height() + 5);
-    if (!windows_)
+    showInfoCard(StartSplashMs);
+}
+
+Tinfofenster* TForm1::infoCard() const
+{
+    return windows_ ? windows_->infofenster.get() : nullptr;
+}
+
+void TForm1::showInfoCard(quint32 ms)
+{
+    Tinfofenster* card = infoCard();
+    if (!card)
         return;
-    Tinfofenster* splash = windows_->infofenster.get();
-    splash->show();
-    platform::WaitWithMessages(kStartSplashMs);
-    splash->hide();
+    card->show();
+    platform::WaitWithMessages(ms);
+    card->hide();
 }
 
 void TForm1::FormActivate()
@@ -100,7 +107,18 @@ void TForm1::FormActivate()
     if (FirstActivationDone || firstActivationRunning_)
         return;
     firstActivationRunning_ = true;
+    loadStartState();
+    FirstActivationDone = true;
+    firstActivationRunning_ = false;
+    Panel1->hide();
+    Panel2->hide();
+    Panel3->hide();
+    WebBrowser_V11->Navigate(ProgramDir + QStringLiteral("info.html"));
+    WebBrowser_V11->setFocus();
+}
 
+void TForm1::loadStartState()
+{
     LoadAdditionalOptions();
     LoadThumbnailerOptions();
     LoadHiddenCommandOptions();
@@ -125,44 +143,39 @@ void TForm1::FormActivate()
         platform::MessageBox(QString::fromLatin1(kThumbnailerMissing), QStringLiteral("ERROR"),
                              platform::MB_OK);
     }
-
-    FirstActivationDone = true;
-    firstActivationRunning_ = false;
-    Panel1->hide();
-    Panel2->hide();
-    Panel3->hide();
-    WebBrowser_V11->Navigate(ProgramDir + QStringLiteral("info.html"));
-    WebBrowser_V11->setFocus();
 }
 
 bool TForm1::FormClose()
 {
     // Also while a run is prepared or a stopped run winds down: its handler is still working.
-    if (CreationRunning || Generator.RunActive)
-        return false;
     // A close requested again during the closing wait belongs to the close already under way.
-    if (closing_)
+    if (CreationRunning || Generator.RunActive || closing_)
         return false;
-    if (platform::MessageBox(QStringLiteral("Do you really want to quit Galvora ?"),
-                             QStringLiteral("info"), platform::MB_YESNO) != platform::IDYES)
+    if (!confirmClose())
         return false;
     closing_ = true;
     // No click may reach the window while the card shows: a run or a second question would
     // start inside the closing.
     setEnabled(false);
-    if (windows_) {
-        Tinfofenster* card = windows_->infofenster.get();
-        card->show();
-        platform::WaitWithMessages(kClosingSplashMs);
-        card->hide();
-    }
+    showInfoCard(ClosingSplashMs);
+    saveOnClose();
+    if (EndProgram)
+        EndProgram();
+    return true;
+}
+
+bool TForm1::confirmClose()
+{
+    return platform::MessageBox(QStringLiteral("Do you really want to quit Galvora ?"),
+                                QStringLiteral("info"), platform::MB_YESNO) == platform::IDYES;
+}
+
+void TForm1::saveOnClose()
+{
     SaveAdditionalOptions();
     SaveHiddenCommandOptions();
     SaveThumbnailerOptions();
     SaveNavigationOptions();
-    if (EndProgram)
-        EndProgram();
-    return true;
 }
 
 void TForm1::Button5Click()

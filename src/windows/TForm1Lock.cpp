@@ -29,78 +29,62 @@ namespace {
 constexpr int kTabLeft = 138;
 constexpr int kTabTop = 310;
 const QString kWorking = QStringLiteral("Working ! Please wait !");
+
+
+// A widget, or an action of a menu or the menu bar.
+void setControlEnabled(QObject* control, bool enabled)
+{
+    if (auto* widget = qobject_cast<QWidget*>(control))
+        widget->setEnabled(enabled);
+    else if (auto* action = qobject_cast<QAction*>(control))
+        action->setEnabled(enabled);
+}
 }  // namespace
 
 void TForm1::LockMainWindow()
 {
-    MainWindowLocked = true;
-    for (QMenu* menu : {hhh1, Layout1, File1})
-        menu->menuAction()->setEnabled(false);
-    WebAssistent1->setEnabled(false);
-    for (QPushButton* b : {Button15, Button9, button11, Button21, Button10})
-        b->setEnabled(false);
-    // The visible launcher of the directory levels goes with the hidden one: a level changed
-    // during a run would split the gallery over two directories.
-    Button28->setEnabled(false);
-    Panel1->hide();
-    Panel2->hide();
-    for (QPushButton* b : {Button7, Button8, Button4})
-        b->setEnabled(false);
-    DriveComboBox1->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{DirectoryListBox1, FileListBox1,
-                                                      FileListBox2, WebBrowser_V11, ListBox2})
-        w->setEnabled(false);
-    for (QLineEdit* e : {previous_label, Next_label, freetext, first_label, Last_label})
-        e->setEnabled(false);
-    Button5->setEnabled(false);
-    for (QRadioButton* r : {default_, iexplore, netscape, none})
-        r->setEnabled(false);
-    TabControl1->setEnabled(false);
-    TabControl1->setTabIndex(0);
-    TabControl1Change();
-    Thumbnailoptions1->setEnabled(false);
-    ToolBar1->setEnabled(false);
-    ExtendedOptions1->menuAction()->setEnabled(false);
-    if (thumbnailerPresent()) {
-        createthumbnails->setEnabled(false);
-        Label53->setEnabled(false);
-    }
+    setLocked(true);
 }
 
 void TForm1::UnlockMainWindow()
 {
-    MainWindowLocked = false;
-    if (!TemplateFile.isEmpty()) {
-        for (QPushButton* b : {Button15, button11, Button9, Button21})
-            b->setEnabled(true);
-    }
-    File1->menuAction()->setEnabled(true);
-    WebAssistent1->setEnabled(true);
-    hhh1->menuAction()->setEnabled(true);
-    Layout1->menuAction()->setEnabled(true);
-    Button10->setEnabled(true);
-    Button28->setEnabled(true);
-    for (QPushButton* b : {Button7, Button8, Button4})
-        b->setEnabled(true);
-    DriveComboBox1->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{DirectoryListBox1, FileListBox1,
-                                                      FileListBox2, WebBrowser_V11, ListBox2})
-        w->setEnabled(true);
-    for (QLineEdit* e : {previous_label, Next_label, freetext, first_label, Last_label})
-        e->setEnabled(true);
-    Button5->setEnabled(true);
-    for (QRadioButton* r : {default_, iexplore, netscape, none})
-        r->setEnabled(true);
-    TabControl1->setEnabled(true);
-    Thumbnailoptions1->setEnabled(true);
-    ToolBar1->setEnabled(true);
-    ExtendedOptions1->menuAction()->setEnabled(true);
-    if (windows_)
+    setLocked(false);
+}
+
+void TForm1::setLocked(bool locked)
+{
+    MainWindowLocked = locked;
+    const bool templateChosen = !TemplateFile.isEmpty();
+    for (const Lockable& entry : lockList())
+        setControlEnabled(entry.control, !locked && (templateChosen || !entry.needsTemplate));
+    if (locked) {
+        Panel1->hide();
+        Panel2->hide();
+        TabControl1->setTabIndex(0);
+        TabControl1Change();
+    } else if (windows_) {
         windows_->winrichedit->hide();
-    if (thumbnailerPresent()) {
-        createthumbnails->setEnabled(true);
-        Label53->setEnabled(true);
     }
+}
+
+std::vector<TForm1::Lockable> TForm1::lockList() const
+{
+    std::vector<Lockable> list{
+        {hhh1->menuAction()}, {Layout1->menuAction()}, {File1->menuAction()}, {WebAssistent1},
+        {Button15, true}, {Button9, true}, {button11, true}, {Button21, true}, {Button10},
+        // The visible launcher of the directory levels goes with the hidden one: a level
+        // changed during a run would split the gallery over two directories.
+        {Button28}, {Button7}, {Button8}, {Button4}, {DriveComboBox1}, {DirectoryListBox1},
+        {FileListBox1}, {FileListBox2}, {WebBrowser_V11}, {ListBox2}, {previous_label},
+        {Next_label}, {freetext}, {first_label}, {Last_label}, {Button5}, {default_}, {iexplore},
+        {netscape}, {none}, {TabControl1}, {Thumbnailoptions1}, {ToolBar1},
+        {ExtendedOptions1->menuAction()}};
+    // Without the thumbnailer the thumbnail choice stays off for good.
+    if (thumbnailerPresent()) {
+        list.push_back({createthumbnails});
+        list.push_back({Label53});
+    }
+    return list;
 }
 
 void TForm1::ShowBusyPanels()

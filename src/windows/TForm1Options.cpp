@@ -40,12 +40,12 @@ void TForm1::loadOptionFile(OptionFile file)
     if (!optionFiles_ || optionLoadingStopped_)
         return;
     optionFileLoaded_[fileIndex(file)] = true;
-    const OptionLoadResult result = optionFiles_->load(file);
-    if (result.outcome != OptionLoadResult::Outcome::Aborted)
+    const options::LoadResult result = optionFiles_->load(file);
+    if (!result.isError())
         return;
     // The values before the bad line stay applied; the start-up goes on with its other steps.
     optionLoadingStopped_ = true;
-    platform::MessageBox(result.errorText, QString::fromLatin1(kApplicationTitle),
+    platform::MessageBox(result.message, QString::fromLatin1(kApplicationTitle),
                          platform::MB_OK | platform::MB_ICONERROR);
 }
 

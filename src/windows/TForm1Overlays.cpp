@@ -29,17 +29,22 @@ QPushButton* button(QWidget* parent, const char* name, const char* text, int x, 
     return b;
 }
 
-QLabel* text(QWidget* parent, const char* t, int x, int y, int w, int h = 16)
+QLabel* text(QWidget* parent, const QString& t, int x, int y, int w, int h = 16)
 {
-    return caption(parent, "", QString::fromLatin1(t), x, y, w, h);
+    return caption(parent, "", t, x, y, w, h);
 }
 
-QToolButton* tool(QToolBar* bar, const char* name, ToolSymbol symbol, const char* hint)
+QLabel* text(QWidget* parent, const char* t, int x, int y, int w, int h = 16)
+{
+    return text(parent, QString::fromLatin1(t), x, y, w, h);
+}
+
+QToolButton* tool(QToolBar* bar, const char* name, ToolSymbol symbol, const QString& hint)
 {
     auto* b = named<QToolButton>(bar, name);
     b->setIcon(QIcon(toolSymbol(symbol)));
     b->setIconSize(QSize(32, 32));
-    b->setToolTip(QString::fromLatin1(hint));
+    b->setToolTip(hint);
     bar->addWidget(b);
     return b;
 }
@@ -54,17 +59,15 @@ void TForm1::buildThumbnailPanel()
     ToolBar1->setGeometry(4, 18, 553, 40);
     ToolBar1->setIconSize(QSize(32, 32));
     ToolButton6 = tool(ToolBar1, "ToolButton6", ToolSymbol::PictureDirectory,
-                       "Select a directory with jpg pictures");
-    ToolButton3 = tool(ToolBar1, "ToolButton3", ToolSymbol::DirectoryLevel,
-                       "Select the directory level (Where to create the pages)");
+                       QStringLiteral("Select a directory with jpg pictures"));
+    ToolButton3 = tool(ToolBar1, "ToolButton3", ToolSymbol::DirectoryLevel, texts_.levelHint);
     ToolButton1 = tool(ToolBar1, "ToolButton1", ToolSymbol::DestinationDirectory,
-                       "Select a destination directory for the pictures (if you like to copy them "
-                       "to an other directory)");
-    ToolButton2 = tool(ToolBar1, "ToolButton2", ToolSymbol::CopyPictures,
-                       "Copy all selected pictures to the destination directory (if you like to "
-                       "copy them to an other directory)");
-    ToolButton4 = tool(ToolBar1, "ToolButton4", ToolSymbol::SelectAll, "Select all pictures");
-    ToolButton5 = tool(ToolBar1, "ToolButton5", ToolSymbol::UnselectAll, "Unselect all pictures");
+                       texts_.destinationHint);
+    ToolButton2 = tool(ToolBar1, "ToolButton2", ToolSymbol::CopyPictures, texts_.copyHint);
+    ToolButton4 = tool(ToolBar1, "ToolButton4", ToolSymbol::SelectAll,
+                       QStringLiteral("Select all pictures"));
+    ToolButton5 = tool(ToolBar1, "ToolButton5", ToolSymbol::UnselectAll,
+                       QStringLiteral("Unselect all pictures"));
 
     ListView1 = named<QListWidget>(thumbnail, "ListView1");
     ListView1->setGeometry(4, 60, 553, 217);
@@ -160,7 +163,7 @@ void TForm1::buildLevelsPanel()
     text(Panel2, "[Selected destination directory for the pages]", 6, 140, 548);
     Label24 = caption(Panel2, "Label24", QStringLiteral("empty"), 6, 156, 548);
     Label24->setToolTip(Label24->text());
-    text(Panel2, "[Selected destination path for the thumbnail pictures]", 6, 176, 548);
+    text(Panel2, texts_.picturePathCaption, 6, 176, 548);
     Label26 = caption(Panel2, "Label26", QStringLiteral("empty"), 6, 192, 548);
     Label26->setToolTip(Label26->text());
     QLabel* warning1 = text(

@@ -6,6 +6,7 @@
 #include "platform/Events.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/Paths.h"
 #include "windows/ThumbnailReader.h"
 #include "windows/controls/DirectoryLists.h"
 #include "windows/controls/TRadioGroup.h"
@@ -54,19 +55,15 @@ QString asciiUpper(QString text)
     return text;
 }
 
-QString picturesFoundText(int count, Edition edition = Edition::Version3)
+QString picturesFoundText(int count)
 {
-    return QString::number(count) + (edition == Edition::Version2 ? QStringLiteral(" jpg-pictures found")
-                                                                   : QStringLiteral(" jpg pictures found"));
+    return QString::number(count) + QStringLiteral(" jpg pictures found");
 }
 }  // namespace
 
 QString TForm1::GetPictureDir() const
 {
-    QString dir = DirectoryListBox1->Directory();
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
-    return dir;
+    return platform::withTrailingSlash(DirectoryListBox1->Directory());
 }
 
 void TForm1::DriveComboBox1Change()
@@ -95,15 +92,15 @@ void TForm1::DirectoryListBox1Change()
 
 void TForm1::FileListBox1Change()
 {
-    if (ProgramEdition == Edition::Version2) {
-        // Version 2 counts the files here; its loader does not touch Label50.
-        Label4->setText(QString::number(FileListBox1->count()));
-        Label50->setText(picturesFoundText(FileListBox1->count(), Edition::Version2));
-    } else {
-        Label4->setText(QStringLiteral("0"));
-    }
+    showListedPictureCount(FileListBox1->count());
     thumbnail->show();
     Button23->setEnabled(FileListBox1->count() > 0);
+}
+
+void TForm1::showListedPictureCount(int)
+{
+    // The thumbnail loader counts what it shows.
+    Label4->setText(QStringLiteral("0"));
 }
 
 void TForm1::FileListBox2Change()
@@ -146,17 +143,14 @@ void TForm1::showthumbnailsClick()
     ImageList1Size = QSize(ThumbnailCellWidth, ThumbnailCellHeight);
     ListView1->clear();
     if (FileListBox1->count() > 0) {
-        QString dir = FileListBox1->Directory();
-        if (!dir.endsWith(QLatin1Char('/')))
-            dir += QLatin1Char('/');
+        const QString dir = platform::withTrailingSlash(FileListBox1->Directory());
         const QSize cell(ThumbnailCellWidth, ThumbnailCellHeight);
         // The entries as listed now; a pump below may re-read the list, but then it has also
         // cleared the flag, and this load ends at its next look.
         const QStringList names = FileListBox1->Items();
         ThumbnailReader reader(dir, names, baseSizeDenominator(basesize->ItemIndex()), cell);
         ThumbnailLoading = true;
-        const bool version2 = ProgramEdition == Edition::Version2;
-        const int perPump = version2 ? 5 : kThumbnailsPerPump;
+        const int perPump = thumbnailsPerPump();
         // By index, and the flag is looked at right after every pump: a directory change inside
         // the pump has cleared and refilled the lists, and this load must not touch them again.
         for (int i = 0; i < names.size(); ++i) {
@@ -171,19 +165,13 @@ void TForm1::showthumbnailsClick()
                 ImageList1.append(QPixmap::fromImage(source->cell));
                 auto* entry = new QListWidgetItem(QIcon(ImageList1.constLast()), names.at(i),
                                                   ListView1);
-                entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
-                                | (version2 ? Qt::ItemIsEditable : Qt::NoItemFlags));
+                entry->setFlags(thumbnailFlags());
                 entry->setCheckState(Qt::Unchecked);
                 entry->setData(Qt::UserRole, ThumbnailCount);
                 // Counted before the pump, so a load that starts inside it keeps its own count.
                 const bool pump = ThumbnailCount % perPump == 0;
                 ++ThumbnailCount;
-                if (version2) {
-                    Label4->setText(QString::number(ThumbnailCount));
-                } else {
-                    Label4->setText(QStringLiteral("0"));
-                    Label50->setText(picturesFoundText(ListView1->count()));
-                }
+                showThumbnailProgress();
                 if (pump) {
                     platform::processPendingEvents();
                     if (!ThumbnailLoading)
@@ -195,8 +183,28 @@ void TForm1::showthumbnailsClick()
         }
     }
     ThumbnailLoading = false;
-    if (ProgramEdition == Edition::Version3)
-        Label50->setText(picturesFoundText(ListView1->count()));
+    showThumbnailTotal();
+}
+
+int TForm1::thumbnailsPerPump() const
+{
+    return kThumbnailsPerPump;
+}
+
+Qt::ItemFlags TForm1::thumbnailFlags() const
+{
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
+}
+
+void TForm1::showThumbnailProgress()
+{
+    Label4->setText(QStringLiteral("0"));
+    Label50->setText(picturesFoundText(ListView1->count()));
+}
+
+void TForm1::showThumbnailTotal()
+{
+    Label50->setText(picturesFoundText(ListView1->count()));
 }
 
 void TForm1::ToolButton6Click()

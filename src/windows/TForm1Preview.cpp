@@ -125,13 +125,12 @@ void TForm1::Button25Click()
         viewer->setShownName(exists ? ListView1->item(PreviewIndex)->text()
                                     : QString::fromLatin1(kUnableToAccess));
     };
-    // Version 2 places the picture and names it before the viewer shows; version 3 after.
-    if (ProgramEdition == Edition::Version2) {
-        placeAndName();
-        viewer->exec();
-        return;
-    }
-    viewer->exec();
+    showViewer(*viewer, placeAndName);
+}
+
+void TForm1::showViewer(Tshowfullpicture& viewer, const std::function<void()>& placeAndName)
+{
+    viewer.exec();
     placeAndName();
 }
 

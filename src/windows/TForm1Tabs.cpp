@@ -36,9 +36,14 @@ QFrame* tabPanel(QWidget* parent, const char* name)
     return look::panel(parent, name, kTabLeft, kTabTop, kTabWidth, kTabHeight);
 }
 
+QLabel* text(QWidget* parent, const QString& t, int x, int y, int w, int h = 16)
+{
+    return caption(parent, "", t, x, y, w, h);
+}
+
 QLabel* text(QWidget* parent, const char* t, int x, int y, int w, int h = 16)
 {
-    return caption(parent, "", QString::fromLatin1(t), x, y, w, h);
+    return text(parent, QString::fromLatin1(t), x, y, w, h);
 }
 
 // The limit holds for typing only: a loaded value is kept whole.
@@ -97,13 +102,13 @@ void TForm1::buildCommandTab()
 {
     Panel8 = tabPanel(ClientArea, "Panel8");
     Panel8->hide();
-    text(Panel8, "[Next picture/page text]", 8, 4, 268);
+    text(Panel8, texts_.nextText, 8, 4, 268);
     Next_label = edit(Panel8, "Next_label", "Next", 80, 8, 20, 268);
-    text(Panel8, "[Previous picture/page text]", 282, 4, 268);
+    text(Panel8, texts_.previousText, 282, 4, 268);
     previous_label = edit(Panel8, "previous_label", "Previous", 80, 282, 20, 268);
-    text(Panel8, "[First picture/page text]", 8, 46, 268);
+    text(Panel8, texts_.firstText, 8, 46, 268);
     first_label = edit(Panel8, "first_label", "First", 80, 8, 62, 268);
-    text(Panel8, "[Last picture/page text]", 282, 46, 268);
+    text(Panel8, texts_.lastText, 282, 46, 268);
     Last_label = edit(Panel8, "Last_label", "Last", 80, 282, 62, 268);
     text(Panel8, "[Free text]", 8, 88, 400);
     freetext = edit(Panel8, "freetext", "Free text", 200, 8, 104, 542);
@@ -135,10 +140,10 @@ void TForm1::buildSpecialTab()
     ownfilename = edit(GroupBox1, "ownfilename", "page", 80, 8, 22, 150);
     usedifferentfirst = named<QCheckBox>(GroupBox1, "usedifferentfirst");
     usedifferentfirst->setGeometry(8, 48, 18, 18);
-    text(GroupBox1, "[Filename for the first page]", 28, 49, 236);
+    Label55 = text(GroupBox1, "[Filename for the first page]", 28, 49, 236);
     differentfilename = edit(GroupBox1, "differentfilename", "index", 80, 8, 68, 150);
     differentfilename->setEnabled(false);
-    text(GroupBox1, ".html", 162, 71, 40);
+    Label56 = text(GroupBox1, ".html", 162, 71, 40);
     auto* nameKeys = new controls::TKeyCharFilter(this);
     ownfilename->installEventFilter(nameKeys);
     differentfilename->installEventFilter(nameKeys);
@@ -220,7 +225,7 @@ void TForm1::buildHelpTab()
 {
     Panel7 = tabPanel(ClientArea, "Panel7");
     Panel7->hide();
-    Label15 = caption(Panel7, "Label15", QStringLiteral("[Command description]"), 8, 4, 300);
+    Label15 = caption(Panel7, "Label15", texts_.commandDescription, 8, 4, 300);
     ListBox2 = list(Panel7, "ListBox2", 8, 20, 541, 112);
     ListBox2->setFlow(QListView::TopToBottom);
     ListBox2->setWrapping(true);

@@ -104,9 +104,11 @@ void TForm1::Button4Click()
 {
     thumbnail->hide();
     hideTemplatePanels();
+    // Both spellings: a desktop's own dialog (GTK) matches patterns with letter case, while the
+    // program lists html files regardless of it.
     const QString chosen = platform::runFileDialog(
-        {platform::FileDialogMode::Open, QString(), QStringLiteral("HTML (*.html *.htm)"), QString(),
-         OpenDialog1InitialDir});
+        {platform::FileDialogMode::Open, QString(), QStringLiteral("HTML (*.html *.htm *.HTML *.HTM)"),
+         QString(), OpenDialog1InitialDir});
     if (chosen.isEmpty()) {
         for (QPushButton* b : {Button15, button11, Button9, Button21})
             b->setEnabled(false);

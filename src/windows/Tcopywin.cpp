@@ -4,6 +4,7 @@
 #include "platform/AskingWindow.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
+#include "platform/Paths.h"
 #include "windows/TForm1.h"
 #include "windows/Tdestinationwin.h"
 #include "windows/WindowSetup.h"
@@ -260,11 +261,6 @@ void Tcopywin::ShowCopyCounter(qint64 counter)
     Label6->setText(generator::copyCounterText(counter, CopyCounterDigits));
 }
 
-QString Tcopywin::AddBackslash(const QString& path)
-{
-    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
-}
-
 void Tcopywin::nameControlsEnabled(bool enabled)
 {
     for (QRadioButton* pattern : patterns_)
@@ -404,7 +400,7 @@ void Tcopywin::Button3Click()
     const platform::AskingWindow asking(this);
     if (copyRunning_ || !form_ || Dateiliste.isEmpty())
         return;
-    const QString target = AddBackslash(form_->DestinationDir);
+    const QString target = platform::withTrailingSlash(form_->DestinationDir);
     const QString source = form_->GetPictureDir();
     const QStringList pictures = Dateiliste;
     const int count = int(pictures.size());

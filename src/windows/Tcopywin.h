@@ -116,7 +116,6 @@ public:
     void ShowCopyCounter(qint64 counter);
     void EnableNamePatterns();
     void DisableNamePatterns();
-    static QString AddBackslash(const QString& path);
 
     // The naming the controls show now.
     generator::CopyNaming naming() const;

@@ -3,6 +3,7 @@
 #include "generator/NameChecks.h"
 #include "platform/AskingWindow.h"
 #include "platform/MessageBox.h"
+#include "platform/Paths.h"
 #include "windows/NameSortedList.h"
 #include "windows/TForm1.h"
 #include "windows/Tcopywin.h"
@@ -210,7 +211,7 @@ void Tdestinationwin::ListViewDblClick()
     if (first < 0)
         return;
     const QString entry = ListView->item(first)->text();
-    const QString base = Tcopywin::AddBackslash(DirectoryListBox->Directory());
+    const QString base = platform::withTrailingSlash(DirectoryListBox->Directory());
     Panel1Caption->setText(entry);
     if (entry == QLatin1String("..") || QFileInfo(base + entry).isDir()) {
         Panel1Caption->setText(QStringLiteral("Directory"));
@@ -241,7 +242,7 @@ void Tdestinationwin::neuesverzEnter()
     }
     const QString directory = DirectoryListBox->Directory();
     if (QDir(directory).mkdir(name))
-        DirectoryListBox->setDirectory(Tcopywin::AddBackslash(directory) + name);
+        DirectoryListBox->setDirectory(platform::withTrailingSlash(directory) + name);
 }
 
 void Tdestinationwin::closeEvent(QCloseEvent* event)

@@ -1,5 +1,6 @@
 #include "windows/Tfilelistedit.h"
 
+#include "platform/Paths.h"
 #include "windows/NameSortedList.h"
 #include "windows/PicturePreview.h"
 #include "windows/WindowSetup.h"
@@ -220,10 +221,7 @@ void Tfilelistedit::preview(const QListWidget* list)
     const QListWidgetItem* focused = list->currentItem();
     if (!focused || !PictureDirectory)
         return;
-    QString dir = PictureDirectory();
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
-    ShowPreview(Image1, dir + focused->text());
+    ShowPreview(Image1, platform::withTrailingSlash(PictureDirectory()) + focused->text());
 }
 
 void Tfilelistedit::SrcListClick()

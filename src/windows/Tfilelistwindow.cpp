@@ -5,6 +5,7 @@
 #include "platform/AskingWindow.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/Paths.h"
 #include "windows/NameSortedList.h"
 #include "windows/PicturePreview.h"
 #include "windows/Tfilelistedit.h"
@@ -54,13 +55,6 @@ QString cannotSave(const QString& path)
 {
     return QStringLiteral("*ERROR* Unable to save sorting list !\r\r") + path
         + QStringLiteral("\r\rThe list was not saved.");
-}
-
-QString withSlash(QString dir)
-{
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
-    return dir;
 }
 
 // Every row exactly kRowHeight pixels high, so 16 rows fill the list and the scroll position
@@ -412,7 +406,7 @@ void Tfilelistwindow::showEvent(QShowEvent* event)
 
 void Tfilelistwindow::FormShow()
 {
-    SortingPreviewDir = withSlash(PictureDirectory ? PictureDirectory() : QString());
+    SortingPreviewDir = platform::withTrailingSlash(PictureDirectory ? PictureDirectory() : QString());
     selectRow(0);
     // A page label marked beside the entry clicked in an earlier run or list would now stand
     // beside another picture: no label is marked until the next click.

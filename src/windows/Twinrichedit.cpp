@@ -17,7 +17,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindowStateChangeEvent>
 #include <QVBoxLayout>
 
 namespace windows {
@@ -208,6 +210,11 @@ void Twinrichedit::OpenTemplate(generator::GeneratorState& generator, const QStr
     EditorModified = false;
     RichEdit1->setFocus();
     setExtrasEnabled(true);
+    // The size and place the window takes when the user restores it.
+    if (!(windowState() & Qt::WindowMaximized)) {
+        restoredSize_ = size();
+        centreOnScreen(this);
+    }
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -215,6 +222,26 @@ void Twinrichedit::showEvent(QShowEvent* event)
 {
     controls::TModalDialog::showEvent(event);
     FormShow();
+}
+
+void Twinrichedit::changeEvent(QEvent* event)
+{
+    controls::TModalDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    const Qt::WindowStates full = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+    if ((before & Qt::WindowMaximized) && !(windowState() & full)) {
+        // A window manager hands back the restored frame after the state has changed.
+        QTimer::singleShot(0, this, [this] {
+            if (windowState() & Qt::WindowMaximized)
+                return;
+            // A window manager may hand back the maximised size instead of the one before.
+            if (restoredSize_.isValid())
+                resize(restoredSize_);
+            centreOnScreen(this);
+        });
+    }
 }
 
 void Twinrichedit::FormShow()

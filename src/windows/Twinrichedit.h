@@ -7,6 +7,7 @@
 // written over; a failed write keeps the text and the window open with a "Save error" box.
 #include "windows/controls/TModalDialog.h"
 
+#include <QSize>
 #include <QStringList>
 
 class QAction;
@@ -108,6 +109,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Restored from its maximised state, the window stands centred on the screen.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -121,6 +124,7 @@ private:
 
     generator::GeneratorState* generator_ = nullptr;
     bool loadFailed_ = false;
+    QSize restoredSize_;  // the size before the window was maximised
 };
 
 }  // namespace windows

@@ -4,6 +4,7 @@
 #include "edition2/run/RunTexts2.h"
 #include "generator/GalleryRun.h"
 #include "generator/RunMessages.h"
+#include "support/LastItem.h"
 #include "support/ScriptedGalleryHost.h"
 #include "tests/edition2/Run2Fixture.h"
 
@@ -40,7 +41,7 @@ Pages runVersion3(testsupport::Run2Fixture& f, const options::GalleryOptions& op
     host.sortingWindow = listWindow;
     generator::GeneratorState state;
     generator::DirectoryLevels levels;
-    generator::GalleryRun run(state, levels, host, {f.boxes.responder(), f.clock.clock(), f.clock.ticks()});
+    generator::GalleryRun run(state, levels, host, {f.boxes.responder(), f.clock.clock(), f.clock.ticks(), f.shell.handler()});
     state.engine.ScanTemplate(host.templatePath);
     f.boxes.clear();
     run.Button3Click();
@@ -126,16 +127,16 @@ TEST(EditionsCompare, TheBoxesDifferWhereTheProgramsDiffer)
     f.useTemplate({"$COUNT$ of $TOTAL$"});
     options::GalleryOptions options;
     // Without $PIC$ version 3 refuses, version 2 makes its pages.
-    EXPECT_EQ(runVersion3(f, options).boxes.last(), generator::messages::kNoPicCommand);
+    EXPECT_EQ(testsupport::lastOf(runVersion3(f, options).boxes), generator::messages::kNoPicCommand);
     EXPECT_EQ(runVersion2(f, options).first, "1 of 3");
 
     f.useTemplate({"$PIC$"});
     options.Additional.PageFileName.clear();
-    EXPECT_EQ(runVersion3(f, options).boxes.last(), generator::messages::kNoPageName);
-    EXPECT_EQ(runVersion2(f, options).boxes.last(), edition2::messages::kNoPageName);
+    EXPECT_EQ(testsupport::lastOf(runVersion3(f, options).boxes), generator::messages::kNoPageName);
+    EXPECT_EQ(testsupport::lastOf(runVersion2(f, options).boxes), edition2::messages::kNoPageName);
 
     options = {};
     const auto cancel = [](QStringList&) { return 2; };
-    EXPECT_EQ(runVersion3(f, options, cancel).boxes.last(), "Creation aborted by USER !");
-    EXPECT_EQ(runVersion2(f, options, cancel).boxes.last(), "Creation abborted by USER !");
+    EXPECT_EQ(testsupport::lastOf(runVersion3(f, options, cancel).boxes), "Creation aborted by USER !");
+    EXPECT_EQ(testsupport::lastOf(runVersion2(f, options, cancel).boxes), "Creation abborted by USER !");
 }

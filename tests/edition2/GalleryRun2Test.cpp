@@ -4,6 +4,7 @@
 #include "generator/RunMessages.h"
 #include "platform/Files.h"
 #include "tests/edition2/Run2Fixture.h"
+#include "support/LastItem.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ TEST(GalleryRun2, ThreePicturesMakeThreeNumberedPagesLinkedToEachOther)
     EXPECT_EQ(f.host.browserPages, QStringList{f.pics + "page0001.html"});
     EXPECT_EQ(f.state.StartNumber, 4);
     EXPECT_EQ(f.host.steps.first(), "save");
-    EXPECT_EQ(f.host.steps.last(), "refreshHtml");
+    EXPECT_EQ(testsupport::lastOf(f.host.steps), "refreshHtml");
     EXPECT_FALSE(f.state.CreationRunning);
 
     f.run.Button3Click();  // the next run goes on numbering
@@ -111,7 +112,7 @@ TEST(GalleryRun2, StopDuringAPageCompletesItAndTheCounterEndsWhereTheRunSays)
         EXPECT_EQ(f.host.shownStartNumber, c.startNumber);
         EXPECT_TRUE(f.boxes.texts().contains(v3::kAbortedByUser));
         EXPECT_TRUE(f.host.browserPages.isEmpty());
-        EXPECT_EQ(f.host.steps.last(), "refreshHtml");
+        EXPECT_EQ(testsupport::lastOf(f.host.steps), "refreshHtml");
         EXPECT_EQ(f.host.builtLists, 2);  // the Stop click builds the list too
     }
 }
@@ -185,7 +186,7 @@ TEST(GalleryRun2, ChecksRefuseWithTheirTextAndLeaveTheWindowUnlocked)
         c.setUp(f);
         f.run.Button3Click();
         ASSERT_FALSE(f.boxes.texts().isEmpty()) << c.name;
-        const QString shown = f.boxes.texts().last();
+        const QString shown = testsupport::lastOf(f.boxes.texts());
         if (QString(c.name).startsWith("a page would"))
             EXPECT_TRUE(shown.contains("would overwrite your page template")) << c.name;
         else
@@ -205,8 +206,8 @@ TEST(GalleryRun2, CancelInThePictureListWindowKeepsTheCounter)
     f.host.options.Main.Counterreset = true;
     f.host.pictureListWindow = [](QStringList&) { return 2; };
     f.run.Button3Click();
-    EXPECT_EQ(f.boxes.texts().last(), "Creation abborted by USER !");
-    EXPECT_EQ(f.boxes.captions().last(), "ERROR");
+    EXPECT_EQ(testsupport::lastOf(f.boxes.texts()), "Creation abborted by USER !");
+    EXPECT_EQ(testsupport::lastOf(f.boxes.captions()), "ERROR");
     EXPECT_EQ(f.state.StartNumber, 7);
     EXPECT_TRUE(f.writtenPages().isEmpty());
     EXPECT_GE(f.host.steps.lastIndexOf("unlock"), f.host.steps.lastIndexOf("lock"));
@@ -235,7 +236,7 @@ TEST(GalleryRun2, AnExistingNeededFileIsAskedForWithOkAndCancel)
         f.tree.write("gallery/pics/style.css", "old");
         f.boxes.answer({IDOK, IDOK, answer});  // destination, copy question, overwrite
         f.run.Button3Click();
-        const platform::MessageBoxRequest& box = f.boxes.boxes().last();
+        const platform::MessageBoxRequest& box = testsupport::lastOf(f.boxes.boxes());
         EXPECT_EQ(box.text, "The file\r" + f.pics + "style.css\ris already existing !\r\r"
                             "Do you want to overwrite it ? If not, click on \"CANCEL\".");
         EXPECT_EQ(box.caption, "info");
@@ -250,7 +251,7 @@ TEST(GalleryRun2, APageThatCannotBeSavedEndsTheRunAndKeepsTheEarlierPages)
     f.useTemplate({"$COUNT$"});
     f.tree.mkdir("gallery/pics/page0002.html");  // a directory where the page would go
     f.run.Button3Click();
-    EXPECT_EQ(f.boxes.texts().last(), v3::pageNotSaved(f.pics + "page0002.html"));
+    EXPECT_EQ(testsupport::lastOf(f.boxes.texts()), v3::pageNotSaved(f.pics + "page0002.html"));
     EXPECT_EQ(f.page("page0001.html"), "1\r\n");
     EXPECT_FALSE(QFile::exists(f.pics + "page0003.html"));
     EXPECT_FALSE(f.state.CreationRunning);
@@ -264,7 +265,7 @@ TEST(GalleryRun2, AWriteProtectedPageIsLeftAsItWasAndEndsTheRun)
     f.tree.write("gallery/pics/page0002.html", "old");
     ASSERT_TRUE(platform::setReadOnlyFile(f.pics + "page0002.html", true));
     f.run.Button3Click();
-    EXPECT_EQ(f.boxes.texts().last(), v3::pageNotSaved(f.pics + "page0002.html"));
+    EXPECT_EQ(testsupport::lastOf(f.boxes.texts()), v3::pageNotSaved(f.pics + "page0002.html"));
     ASSERT_TRUE(f.tree.exists("gallery/pics/page0002.html"));
     EXPECT_EQ(f.tree.read("gallery/pics/page0002.html"), QByteArray("old"));
     EXPECT_EQ(f.page("page0001.html"), "1\r\n");

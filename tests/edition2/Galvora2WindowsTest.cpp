@@ -4,7 +4,9 @@
 #include "edition2/TForm1.h"
 #include "edition2/Tfilelistwindow.h"
 #include "generator/RunMessages.h"
+#include "generator/TemplateCommands.h"
 #include "platform/ProgramDir.h"
+#include "support/LastItem.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessageBoxes.h"
@@ -14,14 +16,17 @@
 #include "windows/Tcopywin.h"
 #include "windows/Tdestinationwin.h"
 #include "windows/Tinfofenster.h"
+#include "windows/Startup.h"
 #include "windows/Tshowfullpicture.h"
 #include "windows/controls/DirectoryLists.h"
 #include "windows/controls/TButtonTabs.h"
 #include "windows/controls/TWebBrowser.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -30,10 +35,13 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QCoreApplication>
+#include <QDir>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <gtest/gtest.h>
@@ -46,7 +54,7 @@ protected:
     {
         platform::setProgramDir(tree.mkdir("prog"));
         program = std::make_unique<edition2::Galvora2Program>(
-            generator::RunServices{boxes.responder(), clock.clock(), clock.ticks()});
+            generator::RunServices{boxes.responder(), clock.clock(), clock.ticks(), shell.handler()});
         form = program->windows.Form1.get();
         form->EndProgram = [this] { ++ends; };
     }
@@ -107,16 +115,69 @@ TEST_F(Galvora2Windows, MenusHoldVersion2sItemsOnly)
             shown << action->text();
     }
     EXPECT_EQ(shown, (QStringList{"More infos", "Layout", "Help"}));
-    EXPECT_EQ(menuCaptions(form->hhh1), QStringList{"Close"});
-    EXPECT_EQ(menuCaptions(form->Layout1),
+    EXPECT_EQ(menuCaptions(form->Menu2.hhh1), QStringList{"Close"});
+    EXPECT_EQ(menuCaptions(form->Menu2.Layout1),
               (QStringList{"Select page template", "-", "Show template info [needed files]", "-",
                            "Show template protocol [found commands]", "-", "Show template [internal browser]",
                            "-", "Show full template in default browser", "-",
                            "Show all layouts in defined browser"}));
-    EXPECT_EQ(menuCaptions(form->Help1),
+    EXPECT_EQ(menuCaptions(form->Menu2.Help1),
               (QStringList{"StepByStep", "-", "English version", "-", "English version [external browser]",
                            "-", "Deutsche Version", "-", "Deutsche Version [Externer Browser]"}));
 }
+
+// Galvora2's own pages as the build puts them beside it: they speak of its version, its menus
+// and its 25 commands, never of version 3's.
+struct OwnDocument {
+    const char* file;  // below Galvora2's directory
+    bool help;         // a help page: every menu item and every command is described
+};
+
+void PrintTo(const OwnDocument& d, std::ostream* os) { *os << d.file; }
+
+class Galvora2Documents : public Galvora2Windows, public testing::WithParamInterface<OwnDocument> {};
+
+TEST_P(Galvora2Documents, SpeakOfGalvora2sVersionMenusAndCommands)
+{
+    const QString path = QStringLiteral(GALVORA_BIN_DIR "/galvora2/") + QLatin1String(GetParam().file);
+    ASSERT_TRUE(QFileInfo::exists(path)) << qPrintable(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+
+    EXPECT_TRUE(page.contains(QStringLiteral("Galvora V2.12")));
+    EXPECT_FALSE(page.contains(QStringLiteral("V3.30")));
+    for (const QAction* top : form->MainMenu1->actions()) {
+        // Whole words: version 3's "File" menu is no "file name".
+        const QRegularExpression word(QStringLiteral("\\b") + QRegularExpression::escape(top->text())
+                                      + QStringLiteral("\\b"));
+        EXPECT_EQ(word.match(page).hasMatch(), top->isVisible()) << qPrintable(top->text());
+    }
+    if (!GetParam().help)
+        return;
+    for (const QMenu* menu : {form->Menu2.hhh1, form->Menu2.Layout1, form->Menu2.Help1}) {
+        for (const QAction* item : menu->actions()) {
+            if (!item->isSeparator())
+                EXPECT_TRUE(page.contains(item->text())) << qPrintable(item->text());
+        }
+    }
+    for (int i = 0; i < generator::kCommandCount; ++i) {
+        const QString command = generator::commandKey(i);
+        EXPECT_EQ(page.contains(command), i < generator::kVersion2CommandCount) << qPrintable(command);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, Galvora2Documents,
+    testing::Values(OwnDocument{"info.html", false}, OwnDocument{"document/help_english.html", true},
+                    OwnDocument{"document/help_german.html", true}),
+    [](const auto& info) {
+        std::string name = info.param.file;
+        for (char& c : name)
+            if (c == '/' || c == '.')
+                c = '_';
+        return name;
+    });
 
 TEST_F(Galvora2Windows, FirstActivationReadsTheOptionsOnceAndABadNumberIsShownOnce)
 {
@@ -139,9 +200,9 @@ TEST_F(Galvora2Windows, CloseBoxAsksOkCancelAndWritesNothingTheCloseButtonSavesF
     form->Next_label->setText("changed");
     boxes.answer({platform::IDCANCEL});
     EXPECT_FALSE(form->FormClose());
-    EXPECT_EQ(boxes.boxes().last().text, "Do you really want to quit Galvora ?");
-    EXPECT_EQ(boxes.boxes().last().caption, "info");
-    EXPECT_EQ(boxes.boxes().last().flags, unsigned(platform::MB_OKCANCEL));
+    EXPECT_EQ(testsupport::lastOf(boxes.boxes()).text, "Do you really want to quit Galvora ?");
+    EXPECT_EQ(testsupport::lastOf(boxes.boxes()).caption, "info");
+    EXPECT_EQ(testsupport::lastOf(boxes.boxes()).flags, unsigned(platform::MB_OKCANCEL));
     boxes.answer({platform::IDOK});
     EXPECT_TRUE(form->FormClose());
     EXPECT_FALSE(QFile::exists(optionsFile()));
@@ -153,7 +214,7 @@ TEST_F(Galvora2Windows, CloseButtonSavesTheElevenKeysBeforeTheQuestion)
     form->FormActivate();
     form->Next_label->setText("changed");
     boxes.answer({platform::IDCANCEL});
-    form->Close1->trigger();
+    form->Menu2.Close1->trigger();
     ASSERT_TRUE(QFile::exists(optionsFile()));
     const QByteArray written = tree.read("prog/galvoptions.cfg");
     EXPECT_TRUE(written.startsWith("ADDITIONALOPTIONS\r\nNEXT=changed\r\n"));
@@ -172,8 +233,8 @@ TEST_F(Galvora2Windows, ClosingIsRefusedSilentlyDuringARun)
 TEST_F(Galvora2Windows, ExternalHelpWithoutABrowserRefusesInItsLanguage)
 {
     form->none->setChecked(true);
-    form->Englishversionexternalbrowser1->trigger();
-    form->DeutscheVersionExternerBrowser1->trigger();
+    form->Menu2.Englishversionexternalbrowser1->trigger();
+    form->Menu2.DeutscheVersionExternerBrowser1->trigger();
     EXPECT_EQ(boxes.texts(), (QStringList{"Please select a browser.", "Bitte wählen Sie einen Browser aus."}));
     EXPECT_EQ(boxes.captions(), (QStringList{"ERROR", "ERROR"}));
     EXPECT_TRUE(shell.requests().isEmpty());
@@ -182,9 +243,9 @@ TEST_F(Galvora2Windows, ExternalHelpWithoutABrowserRefusesInItsLanguage)
 TEST_F(Galvora2Windows, ExternalHelpOpensItsDocumentsInTheChosenBrowser)
 {
     form->default_->setChecked(true);
-    form->Englishversionexternalbrowser1->trigger();
-    form->DeutscheVersionExternerBrowser1->trigger();
-    form->Showalllayoutsindefinedbrowser1->trigger();
+    form->Menu2.Englishversionexternalbrowser1->trigger();
+    form->Menu2.DeutscheVersionExternerBrowser1->trigger();
+    form->Menu2.Showalllayoutsindefinedbrowser1->trigger();
     EXPECT_TRUE(boxes.boxes().isEmpty());
     QStringList opened;
     for (const platform::ShellRequest& request : shell.requests())
@@ -198,14 +259,14 @@ TEST_F(Galvora2Windows, LockDisablesMenusAndTabsButLeavesTheToolBar)
 {
     form->TabControl1->setTabIndex(2);
     form->LockMainWindow();
-    for (QMenu* menu : {form->hhh1, form->Layout1, form->Help1})
+    for (QMenu* menu : {form->Menu2.hhh1, form->Menu2.Layout1, form->Menu2.Help1})
         EXPECT_FALSE(menu->menuAction()->isEnabled()) << menu->title().toStdString();
     EXPECT_EQ(form->TabControl1->TabIndex(), 0);
     EXPECT_FALSE(form->TabControl1->isEnabled());
     EXPECT_FALSE(form->Next_label->isEnabled());
     EXPECT_TRUE(form->ToolBar1->isEnabled());
     form->UnlockMainWindow();
-    EXPECT_TRUE(form->Help1->menuAction()->isEnabled());
+    EXPECT_TRUE(form->Menu2.Help1->menuAction()->isEnabled());
     EXPECT_TRUE(form->TabControl1->isEnabled());
     EXPECT_FALSE(form->Button15->isEnabled());  // no template chosen
 }
@@ -219,7 +280,7 @@ TEST_F(Galvora2Windows, TemplateChoiceSpeaksOfLayoutsAndTheMenuItemLoadsNoSideFi
     form->Button4Click();
     EXPECT_EQ(form->Label6->text(), "None layout selected");
     dialogs.answer({empty});
-    form->Selectpagetemplate1->trigger();
+    form->Menu2.Selectpagetemplate1->trigger();
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.texts().first(),
               "You're selected layout does not contain any commands !\rPlease select an other layout and "
@@ -241,10 +302,12 @@ TEST_F(Galvora2Windows, PictureDirectoryCountsFilesAndCaptionsCannotLeadElsewher
     ASSERT_EQ(form->ListView1->count(), 7);
     QListWidgetItem* item = form->ListView1->item(0);
     EXPECT_TRUE(item->flags() & Qt::ItemIsEditable);
-    for (const char* refused : {"", "../x.jpg", "a\\b.jpg", ".", ".."}) {
+    for (const char* refused : {"", "../x.jpg", "a/b.jpg", ".", ".."}) {
         item->setText(QString::fromLatin1(refused));
         EXPECT_EQ(item->text(), "p1.jpg") << refused;
     }
+    item->setText("back\\slash.jpg");  // a character of a name here, not a separator
+    EXPECT_EQ(item->text(), "back\\slash.jpg");
     item->setText("renamed.jpg");
     EXPECT_EQ(item->text(), "renamed.jpg");
 
@@ -307,6 +370,95 @@ TEST_F(Galvora2Windows, CopyAndDestinationWindowsCloseLikeCloseAndCountFromOne)
     EXPECT_TRUE(form->PictureDirectory.startsWith(target));
 }
 
+// Two pictures reach the version-2 window at start-up (the directory lists start in the working
+// directory) or by a directory change; a level is then clicked. Version 2's own steps must run in
+// both: its loader (editable captions, the count in Label4) and its path for the pictures.
+struct PicturesArrive {
+    const char* name;
+    bool startedInTheFolder;
+    int level;
+    const char* picturePath;  // Label26: the sub-path from the level, "/"-separated
+};
+
+class Galvora2PicturesArrive : public ::testing::TestWithParam<PicturesArrive> {
+protected:
+    void TearDown() override
+    {
+        program.reset();
+        QDir::setCurrent(workingDirBefore);
+        platform::setProgramDir(QString());
+    }
+
+    testsupport::TempTree tree;
+    testsupport::FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 0, 0))};
+    testsupport::ScriptedMessageBoxes boxes;
+    testsupport::ScriptedShell shell;
+    const QString workingDirBefore = QDir::currentPath();
+    std::unique_ptr<edition2::Galvora2Program> program;
+};
+
+TEST_P(Galvora2PicturesArrive, TheWindowShowsThemAsVersion2Does)
+{
+    const PicturesArrive& c = GetParam();
+    platform::setProgramDir(tree.mkdir("prog"));
+    const QString pics = tree.mkdir("album/2004/june");
+    for (const char* name : {"a.jpg", "b.jpg"})
+        ASSERT_TRUE(testsupport::TestJpeg::make(16, 12).save(pics + name));
+    QDir::setCurrent(c.startedInTheFolder ? pics : tree.path("prog"));
+    program = std::make_unique<edition2::Galvora2Program>(
+        generator::RunServices{boxes.responder(), clock.clock(), clock.ticks(), shell.handler()});
+    edition2::TForm1* form = program->windows.Form1.get();
+    if (!c.startedInTheFolder)
+        form->DirectoryListBox1->setDirectory(pics.chopped(1));
+    form->FormActivate();
+
+    ASSERT_EQ(form->ListView1->count(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(form->ListView1->item(i)->flags() & Qt::ItemIsEditable) << i;
+    EXPECT_EQ(form->Label4->text(), "2");
+
+    QRadioButton* const levels[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
+    QRadioButton* level = levels[c.level - 1];
+    ASSERT_TRUE(level->isEnabled());
+    level->click();
+    EXPECT_EQ(form->Label26->text(), c.picturePath);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Galvora2PicturesArrive,
+    ::testing::Values(PicturesArrive{"StartedInTheFolder", true, 3, "2004/june/"},
+                      PicturesArrive{"DirectoryChanged", false, 2, "june/"}),
+    [](const ::testing::TestParamInfo<PicturesArrive>& info) { return std::string(info.param.name); });
+
+TEST_F(Galvora2Windows, DestinationCaptionStandsOverTheCopyDestination)
+{
+    EXPECT_EQ(form->Label49->text(), "Destination directory:");
+    EXPECT_TRUE(form->Label49->isVisibleTo(form));
+    EXPECT_EQ(form->Label49->x(), form->Label48->x());
+    EXPECT_LE(form->Label49->geometry().bottom(), form->Label48->y());
+}
+
+// "StepByStep" shows the start page, as version 3's StepByStep; the two help items their pages.
+TEST_F(Galvora2Windows, HelpItemsShowTheirPagesInTheEmbeddedBrowser)
+{
+    struct Case {
+        QAction* item;
+        const char* document;
+    };
+    for (const char* document : {"info.html", "document/help_english.html", "document/help_german.html"})
+        tree.write(QStringLiteral("prog/") + QLatin1String(document), QByteArray("<p>") + document + "</p>");
+    const Case cases[] = {{form->Menu2.StepByStep2, "info.html"},
+                          {form->Menu2.Englishversion1, "document/help_english.html"},
+                          {form->Menu2.DeutscheVersion1, "document/help_german.html"},
+                          {form->Menu2.StepByStep2, "info.html"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.item->isEnabled());
+        c.item->trigger();
+        EXPECT_EQ(form->WebBrowser_V11->source(), QUrl::fromLocalFile(tree.path("prog/") + c.document))
+            << c.item->objectName().toStdString();
+    }
+}
+
 TEST(PictureListWindow, ListsSortedUntilAutosortIsCheckedAndUnchecked)
 {
     edition2::Tfilelistwindow window;
@@ -323,6 +475,39 @@ TEST(PictureListWindow, ListsSortedUntilAutosortIsCheckedAndUnchecked)
     window.CheckBox1->click();
     window.BuildPictureList({"b.jpg", "a.jpg", "C.jpg"});
     EXPECT_EQ(window.pictures(), (QStringList{"b.jpg", "a.jpg", "C.jpg"}));
+}
+
+TEST(PictureListWindow, EveryCaptionFitsItsControlInTheProgramsFont)
+{
+    const QFont before = QApplication::font();
+    windows::setUpApplication(*qApp);
+    {
+        edition2::Tfilelistwindow window;
+        window.BuildPictureList({"a.jpg"});
+        window.show();
+        window.FormShow();
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+            QString text;
+            int needed = 0;
+            if (auto* label = qobject_cast<QLabel*>(control)) {
+                text = label->text();
+                needed = label->sizeHint().width();
+            } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+                text = box->text();
+                needed = box->sizeHint().width();
+            } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+                text = button->text();
+                needed = button->fontMetrics().horizontalAdvance(text);
+            }
+            if (text.isEmpty())
+                continue;
+            EXPECT_LE(needed, control->width())
+                << qPrintable(control->objectName()) << " \"" << qPrintable(text) << '"';
+            EXPECT_LE(control->geometry().right(), window.width() - 1) << qPrintable(control->objectName());
+        }
+        window.hide();
+    }
+    QApplication::setFont(before);
 }
 
 TEST(PictureListWindow, MovesPlaceItemsAtFixedRowsAlsoWhileSorting)
@@ -406,7 +591,7 @@ TEST_F(Galvora2Windows, GalleryThroughTheMainWindow)
     EXPECT_EQ(tree.read("pics/page0001.html"), "1 c.jpg <a href=\"page0002.html\">Next</a> $TPIC$\r\n");
     EXPECT_EQ(tree.read("pics/page0003.html"), "3 b.jpg Next $TPIC$\r\n");
     EXPECT_EQ(form->Button3->text(), "Create");
-    EXPECT_TRUE(form->Help1->menuAction()->isEnabled());
+    EXPECT_TRUE(form->Menu2.Help1->menuAction()->isEnabled());
     ASSERT_FALSE(shell.requests().isEmpty());
     EXPECT_TRUE(QFile::exists(optionsFile()));  // saved when the run started
 }

@@ -68,7 +68,7 @@ struct Run2Fixture {
     ScriptedGalleryHost2 host;
     generator::GeneratorState state{generator::kVersion2Engine};
     generator::DirectoryLevels levels;
-    edition2::GalleryRun2 run{state, levels, host, {boxes.responder(), clock.clock(), clock.ticks()}};
+    edition2::GalleryRun2 run{state, levels, host, {boxes.responder(), clock.clock(), clock.ticks(), shell.handler()}};
     QString pics;
 
     Run2Fixture()

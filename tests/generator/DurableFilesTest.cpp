@@ -12,6 +12,7 @@
 #include "support/ScriptedGalleryHost.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/ScriptedShell.h"
+#include "support/SyncRecorder.h"
 #include "support/TempTree.h"
 #include "support/TestJpeg.h"
 
@@ -31,22 +32,25 @@ void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.name; }
 
 class DurableFiles : public testing::TestWithParam<WriterCase> {};
 
-TEST_P(DurableFiles, UsersFilesAreSyncedBeforeTheRenameAndOutputIsNot)
+TEST_P(DurableFiles, UsersFilesAndTheirFolderReachTheDiskAndOutputDoesNotWait)
 {
     const WriterCase& c = GetParam();
     testsupport::TempTree tree;
     tree.mkdir("program/thumbnailer");
     platform::setProgramDir(tree.path("program"));
     QStringList synced;
-    const auto previous =
-        platform::setSyncWatcher([&](const QString& target) { synced << target; });
-    const QString written = c.write(tree);
-    platform::setSyncWatcher(previous);
+    QString written;
+    {
+        const testsupport::SyncRecorder recorder;
+        written = c.write(tree);
+        synced = recorder.syncs();
+    }
     platform::setProgramDir(QString());
 
     ASSERT_TRUE(QFileInfo::exists(written)) << c.name;
+    // The new file's bytes, then the folder that took the rename.
     if (c.synced)
-        EXPECT_EQ(synced, QStringList{written}) << c.name;
+        EXPECT_EQ(synced, (QStringList{"file " + written, "folder " + QFileInfo(written).path()})) << c.name;
     else
         EXPECT_EQ(synced, QStringList{}) << c.name;
 }
@@ -88,7 +92,7 @@ QString page(testsupport::TempTree& tree)
     testsupport::ScriptedShell shell;  // the browser
     generator::GeneratorState state;
     generator::DirectoryLevels levels;
-    generator::GalleryRun run{state, levels, host, {boxes.responder(), clock.clock(), clock.ticks()}};
+    generator::GalleryRun run{state, levels, host, {boxes.responder(), clock.clock(), clock.ticks(), shell.handler()}};
     const QString pics = tree.mkdir("gallery/pics");
     EXPECT_TRUE(testsupport::TestJpeg::make(40, 30).save(pics + "a.jpg"));
     tree.write("gallery/pics/page0001.html", "old");

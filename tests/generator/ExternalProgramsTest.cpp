@@ -55,6 +55,25 @@ protected:
 };
 
 const QList<bool> kShownThenHidden = {true, false};
+
+// PATH set to one directory of stand-in programs (executable empty files) for one test.
+class StandInPath {
+public:
+    StandInPath(const TempTree& tree, const QStringList& programs)
+        : saved_(qgetenv("PATH"))
+    {
+        const QString bin = tree.mkdir("bin");
+        for (const QString& program : programs) {
+            QFile file(tree.write("bin/" + program, "#!/bin/sh\n"));
+            file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        }
+        qputenv("PATH", bin.toLocal8Bit());
+    }
+    ~StandInPath() { qputenv("PATH", saved_); }
+
+private:
+    QByteArray saved_;
+};
 }  // namespace
 
 TEST_F(ExternalPrograms, FileListHoldsOnePathPerPictureInListOrder)
@@ -186,6 +205,7 @@ TEST_F(ExternalPrograms, ShowInBrowserStartsTheBrowserOfTheCheckedButton)
         {BrowserSelection::Netscape, true, {}, "netscape", {document}},
         {BrowserSelection::Iexplore, true, {}, "iexplore", {document}},
     };
+    const StandInPath path(tree_, {"netscape", "iexplore", "firefox", "chromium"});
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.checked));
         ScriptedShell shell;
@@ -201,6 +221,34 @@ TEST_F(ExternalPrograms, ShowInBrowserStartsTheBrowserOfTheCheckedButton)
         EXPECT_EQ(r.show, platform::SW_SHOWMAXIMIZED);
     }
     EXPECT_TRUE(boxes_.boxes().isEmpty());
+}
+
+TEST_F(ExternalPrograms, ANamedBrowserNotInstalledIsStoodInForByAnInstalledOneOfItsKind)
+{
+    struct Case {
+        const char* name;
+        QStringList installed;
+        QString netscape, iexplore;
+    };
+    const Case cases[] = {
+        {"own names first", {"netscape", "firefox", "iexplore", "chromium"}, "netscape", "iexplore"},
+        {"first stand-in in order", {"seamonkey", "firefox-esr", "google-chrome", "chromium-browser"},
+         "firefox-esr", "chromium-browser"},
+        {"the last stand-ins", {"seamonkey", "google-chrome"}, "seamonkey", "google-chrome"},
+        {"a browser of the other kind does not stand in", {"firefox"}, "firefox", "iexplore"},
+        {"none installed: the own name, which is not found", {}, "netscape", "iexplore"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempTree tree;
+        const StandInPath path(tree, c.installed);
+        ScriptedShell shell;
+        generator::StartBrowser("/x/index.html", BrowserChoice::Netscape);
+        generator::StartBrowser("/x/index.html", BrowserChoice::Iexplore);
+        ASSERT_EQ(shell.requests().size(), 2);
+        EXPECT_EQ(shell.requests()[0].file, c.netscape);
+        EXPECT_EQ(shell.requests()[1].file, c.iexplore);
+    }
 }
 
 TEST_F(ExternalPrograms, ABrowserMissingFromThePathOrAMissingDocumentIsFileNotFound)

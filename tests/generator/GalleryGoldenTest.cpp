@@ -46,7 +46,7 @@ TEST_P(GalleryGoldenTest, GalleryMatchesTheCheckedPagesAndEveryReferenceResolves
     testsupport::ScriptedGalleryHost host;
     GeneratorState state;
     DirectoryLevels levels;
-    GalleryRun run(state, levels, host, {boxes.responder(), clock.clock(), clock.ticks()});
+    GalleryRun run(state, levels, host, {boxes.responder(), clock.clock(), clock.ticks(), shell.handler()});
 
     const QString pics = tree.mkdir("site/holiday");
     const QString pagesDir = golden.level == 1 ? pics : tree.path("site/");

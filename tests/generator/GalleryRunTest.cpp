@@ -1,6 +1,8 @@
 #include "generator/GalleryRun.h"
 #include "generator/RunMessages.h"
+#include "generator/SortingList.h"
 #include "platform/Files.h"
+#include "support/LastItem.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedGalleryHost.h"
 #include "support/ScriptedMessageBoxes.h"
@@ -24,7 +26,7 @@ public:
     testsupport::ScriptedGalleryHost host;
     GeneratorState state;
     DirectoryLevels levels;
-    GalleryRun run{state, levels, host, {boxes.responder(), clock.clock(), clock.ticks()}};
+    GalleryRun run{state, levels, host, {boxes.responder(), clock.clock(), clock.ticks(), shell.handler()}};
     QString pics;
 
     void SetUp() override
@@ -62,13 +64,6 @@ public:
         return tree.read(relative);
     }
 
-    // The run's message boxes, with those of earlier cases forgotten.
-    testsupport::ScriptedMessageBoxes& freshBoxes()
-    {
-        boxes.clear();
-        return boxes;
-    }
-
     QStringList writtenPages() const
     {
         QStringList pages = tree.files("gallery/pics").filter(".html");
@@ -77,50 +72,54 @@ public:
 };
 }  // namespace
 
-TEST_F(GalleryRunTest, ChecksBeforeTheLockStopWithTheirMessageInOrder)
+// A check before the lock: how a row breaks the otherwise good inputs, and the message it gives.
+struct BeforeLockCase {
+    const char* name;
+    std::function<void(GalleryRunTest&)> setUp;
+    QString text;
+};
+
+class ChecksBeforeTheLock : public GalleryRunTest, public ::testing::WithParamInterface<BeforeLockCase> {};
+
+TEST_P(ChecksBeforeTheLock, StopWithTheirMessageBeforeAnythingIsLocked)
 {
-    struct Case {
-        const char* name;
-        std::function<void(GalleryRunTest&)> setUp;
-        QString text;
-    };
-    const Case cases[] = {
-        {"no template", [](GalleryRunTest& t) { t.host.templatePath.clear(); }, messages::kNoTemplate},
-        {"no page name", [](GalleryRunTest& t) { t.host.options.Additional.PageFileName.clear(); },
-         messages::kNoPageName},
-        {"no first page name",
-         [](GalleryRunTest& t) {
-             t.host.options.Main.usedifferentfirst = true;
-             t.host.options.Additional.FirstPageFileName.clear();
-         },
-         messages::kNoFirstPageName},
-        {"no picture command", [](GalleryRunTest& t) { t.selectTemplate({"$COUNT$"}); },
-         messages::kNoPicCommand},
-        {"page name with a separator",
-         [](GalleryRunTest& t) { t.host.options.Additional.PageFileName = "../page"; },
-         messages::badPageName("page name", "../page")},
-        {"first page name that is a directory",
-         [](GalleryRunTest& t) {
-             t.host.options.Main.usedifferentfirst = true;
-             t.host.options.Additional.FirstPageFileName = "..";
-         },
-         messages::badPageName("first page name", "..")},
-    };
-    for (const auto& c : cases) {
-        testsupport::ScriptedMessageBoxes& local = freshBoxes();
-        host.steps.clear();
-        host.options = {};
-        selectTemplate({"$PIC$"});
-        c.setUp(*this);
-        run.Button3Click();
-        ASSERT_EQ(local.boxes().size(), 1) << c.name;
-        EXPECT_EQ(local.boxes().front().caption, "ERROR") << c.name;
-        EXPECT_EQ(local.boxes().front().text, c.text) << c.name;
-        EXPECT_EQ(host.steps, QStringList{"save"}) << c.name;  // saved, nothing locked
-        EXPECT_TRUE(writtenPages().isEmpty()) << c.name;
-        EXPECT_FALSE(state.RunActive);
-    }
+    selectTemplate({"$PIC$"});
+    GetParam().setUp(*this);
+    run.Button3Click();
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.boxes().front().caption, "ERROR");
+    EXPECT_EQ(boxes.boxes().front().text, GetParam().text);
+    EXPECT_EQ(host.steps, QStringList{"save"});  // saved, nothing locked
+    EXPECT_TRUE(writtenPages().isEmpty());
+    EXPECT_FALSE(state.RunActive);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    GalleryRunTest, ChecksBeforeTheLock,
+    ::testing::Values(
+        BeforeLockCase{"NoTemplate", [](GalleryRunTest& t) { t.host.templatePath.clear(); },
+                       messages::kNoTemplate},
+        BeforeLockCase{"NoPageName",
+                       [](GalleryRunTest& t) { t.host.options.Additional.PageFileName.clear(); },
+                       messages::kNoPageName},
+        BeforeLockCase{"NoFirstPageName",
+                       [](GalleryRunTest& t) {
+                           t.host.options.Main.usedifferentfirst = true;
+                           t.host.options.Additional.FirstPageFileName.clear();
+                       },
+                       messages::kNoFirstPageName},
+        BeforeLockCase{"NoPictureCommand", [](GalleryRunTest& t) { t.selectTemplate({"$COUNT$"}); },
+                       messages::kNoPicCommand},
+        BeforeLockCase{"PageNameWithASeparator",
+                       [](GalleryRunTest& t) { t.host.options.Additional.PageFileName = "../page"; },
+                       messages::badPageName("page name", "../page")},
+        BeforeLockCase{"FirstPageNameThatIsADirectory",
+                       [](GalleryRunTest& t) {
+                           t.host.options.Main.usedifferentfirst = true;
+                           t.host.options.Additional.FirstPageFileName = "..";
+                       },
+                       messages::badPageName("first page name", "..")}),
+    [](const ::testing::TestParamInfo<BeforeLockCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GalleryRunTest, PictureGalleryGetsOnePagePerPictureWithLinksAndFacts)
 {
@@ -137,7 +136,7 @@ TEST_F(GalleryRunTest, PictureGalleryGetsOnePagePerPictureWithLinksAndFacts)
     // The free text came in after $PIC$ was replaced, so its $PIC$ stays; its $NEXT$ does not.
     EXPECT_EQ(first.value(2), "go <a href=\"page0002.html\">Next</a> $PIC$ <a href=\"page0002.html\">Next</a>");
     EXPECT_EQ(first.value(3), "Previous|First|<a href=\"page0003.html\">Last</a>|1/3|a.jpg|10:20:30");
-    EXPECT_EQ(first.last(), "");  // every line, the last one too, ends with CR LF
+    EXPECT_EQ(testsupport::lastOf(first), "");  // every line, the last one too, ends with CR LF
 
     const QStringList second = pageLines("page0002.html");
     EXPECT_EQ(second.value(3), "<a href=\"page0001.html\">Previous</a>|<a href=\"page0001.html\">First</a>|"
@@ -205,28 +204,31 @@ void clickStopDuringPage(GalleryRunTest& t, qint64 page)
     });
 }
 
-TEST_F(GalleryRunTest, StopDuringAPageCompletesItAndWritesNoMore)
+// With and without the counter reset.
+class StopDuringAPage : public GalleryRunTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StopDuringAPage, CompletesItAndWritesNoMore)
 {
+    const bool counterReset = GetParam();
     selectTemplate({"$PIC$ $COUNT$"});
-    for (bool counterReset : {true, false}) {
-        for (const QString& page : writtenPages())
-            QFile::remove(pics + page);
-        host.options.Main.Counterreset = counterReset;
-        host.browserPages.clear();
-        state.StartNumber = 5;
-        clickStopDuringPage(*this, 2);
-        testsupport::ScriptedMessageBoxes& local = freshBoxes();
-        run.Button3Click();
-        EXPECT_EQ(writtenPages(), (QStringList{"page0005.html", "page0006.html"}));
-        EXPECT_EQ(pageLines("page0006.html").value(0).right(2), " 2");  // completed
-        EXPECT_TRUE(local.texts().contains(messages::kAbortedByUser));
-        EXPECT_FALSE(local.texts().contains(messages::copyNeededFiles(pics)));
-        EXPECT_TRUE(host.browserPages.isEmpty());
-        EXPECT_EQ(state.StartNumber, counterReset ? 1 : 6);  // the stopped page did not advance it
-        EXPECT_EQ(host.buttonCaption, "Create");
-        EXPECT_FALSE(state.CreationRunning);
-    }
+    host.options.Main.Counterreset = counterReset;
+    state.StartNumber = 5;
+    clickStopDuringPage(*this, 2);
+    run.Button3Click();
+    EXPECT_EQ(writtenPages(), (QStringList{"page0005.html", "page0006.html"}));
+    EXPECT_EQ(pageLines("page0006.html").value(0).right(2), " 2");  // completed
+    EXPECT_TRUE(boxes.texts().contains(messages::kAbortedByUser));
+    EXPECT_FALSE(boxes.texts().contains(messages::copyNeededFiles(pics)));
+    EXPECT_TRUE(host.browserPages.isEmpty());
+    EXPECT_EQ(state.StartNumber, counterReset ? 1 : 6);  // the stopped page did not advance it
+    EXPECT_EQ(host.buttonCaption, "Create");
+    EXPECT_FALSE(state.CreationRunning);
 }
+
+INSTANTIATE_TEST_SUITE_P(GalleryRunTest, StopDuringAPage, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "CounterReset" : "CounterKept");
+                         });
 
 TEST_F(GalleryRunTest, StopBetweenPagesKeepsTheFinishedPageCounted)
 {
@@ -251,7 +253,7 @@ TEST_F(GalleryRunTest, StopDuringTheLastPageTakesTheNormalEnd)
     clickStopDuringPage(*this, 3);
     run.Button3Click();
     EXPECT_EQ(writtenPages().size(), 3);
-    EXPECT_EQ(boxes.texts().last(), messages::copyNeededFiles(pics));
+    EXPECT_EQ(testsupport::lastOf(boxes.texts()), messages::copyNeededFiles(pics));
     EXPECT_TRUE(host.steps.contains("copy:" + pics));
     EXPECT_EQ(host.browserPages.size(), 1);
     EXPECT_EQ(state.StartNumber, 3);
@@ -277,24 +279,49 @@ TEST_F(GalleryRunTest, ClickWhileStopIsWindingDownOrWhilePreparingIsIgnored)
     EXPECT_EQ(boxes.boxes().size(), before);
 }
 
-TEST_F(GalleryRunTest, ChecksAfterTheRescanUnlockAgain)
+// A check after the rescan, once the window is locked: how a row breaks the otherwise good
+// inputs, the box it gives and the answer to it.
+struct AfterRescanCase {
+    const char* name;
+    std::function<void(GalleryRunTest&)> setUp;
+    QString caption;
+    QString text;
+    int answer;
+};
+
+class ChecksAfterTheRescan : public GalleryRunTest, public ::testing::WithParamInterface<AfterRescanCase> {};
+
+TEST_P(ChecksAfterTheRescan, UnlockAgain)
 {
-    struct Case {
-        const char* name;
-        std::function<void(GalleryRunTest&)> setUp;
-        QString caption;
-        QString text;
-        int answer;
-    };
-    const Case cases[] = {
-        {"template emptied after selection",
+    const AfterRescanCase& c = GetParam();
+    selectTemplate({"$PIC$"});
+    host.ticked = {"a.jpg"};
+    host.pictureDir = pics;
+    c.setUp(*this);
+    const QString expectedText = c.answer == IDCANCEL ? messages::confirmDestination(pics) : c.text;
+    boxes.answer({c.answer});
+    run.Button3Click();
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.boxes().front().caption, c.caption);
+    EXPECT_EQ(boxes.boxes().front().text, expectedText);
+    EXPECT_EQ(host.steps.mid(host.steps.size() - 3), (QStringList{"unlock", "hideBusy", "refreshHtml"}));
+    EXPECT_EQ(host.sortingWindowShown, 0);
+    EXPECT_FALSE(host.steps.contains("thumbnails"));
+    EXPECT_TRUE(writtenPages().isEmpty());
+    EXPECT_FALSE(state.RunActive);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GalleryRunTest, ChecksAfterTheRescan,
+    ::testing::Values(
+        AfterRescanCase{"TemplateEmptiedAfterSelection",
          [](GalleryRunTest& t) { t.tree.writeLines("layouts/t.html", {"nothing"}); }, "ERROR",
          messages::kNoCommands, IDOK},
-        {"no picture and no sorting list", [](GalleryRunTest& t) { t.host.ticked.clear(); }, "ERROR",
+        AfterRescanCase{"NoPictureAndNoSortingList", [](GalleryRunTest& t) { t.host.ticked.clear(); }, "ERROR",
          messages::kNoSortingList, IDOK},
-        {"root directory", [](GalleryRunTest& t) { t.host.pictureDir = "/"; }, "ERROR",
+        AfterRescanCase{"RootDirectory", [](GalleryRunTest& t) { t.host.pictureDir = "/"; }, "ERROR",
          messages::rootDirectory("/"), IDOK},
-        {"thumbnails without a directory name",
+        AfterRescanCase{"ThumbnailsWithoutADirectoryName",
          [](GalleryRunTest& t) {
              t.host.options.Main.createthumbnails = true;
              t.host.options.Thumbnailer.ThumbnailDirName.clear();
@@ -302,49 +329,27 @@ TEST_F(GalleryRunTest, ChecksAfterTheRescanUnlockAgain)
          "ERROR", messages::kNoThumbnailDir, IDOK},
         // A thumbnail directory name from a shared option file must not lead out of the pages
         // directory: refused before the thumbnailer starts or a page is written.
-        {"thumbnails into a directory above",
+        AfterRescanCase{"ThumbnailsIntoADirectoryAbove",
          [](GalleryRunTest& t) {
              t.host.options.Main.createthumbnails = true;
              t.host.options.Thumbnailer.ThumbnailDirName = "../../x";
          },
          "ERROR", messages::badThumbnailDirName("../../x"), IDOK},
-        {"thumbnail strip into a subdirectory path",
+        AfterRescanCase{"ThumbnailStripIntoASubdirectoryPath",
          [](GalleryRunTest& t) {
              t.selectTemplate({"$TPIC$"});
-             t.host.options.Thumbnailer.ThumbnailDirName = "a\\b";
+             t.host.options.Thumbnailer.ThumbnailDirName = "a/b";
          },
-         "ERROR", messages::badThumbnailDirName("a\\b"), IDOK},
-        {"thumbnails into the pages directory itself",
+         "ERROR", messages::badThumbnailDirName("a/b"), IDOK},
+        AfterRescanCase{"ThumbnailsIntoThePagesDirectoryItself",
          [](GalleryRunTest& t) {
              t.selectTemplate({"$TPIC$"});
              t.host.options.Thumbnailer.ThumbnailDirName = ".";
          },
          "ERROR", messages::badThumbnailDirName("."), IDOK},
-        {"destination not confirmed", [](GalleryRunTest& t) { Q_UNUSED(t); }, "info",
-         messages::confirmDestination(QString()), IDCANCEL},
-    };
-    for (const auto& c : cases) {
-        selectTemplate({"$PIC$"});
-        host.steps.clear();
-        host.options = {};
-        host.ticked = {"a.jpg"};
-        host.pictureDir = pics;
-        c.setUp(*this);
-        const QString expectedText = c.answer == IDCANCEL ? messages::confirmDestination(pics) : c.text;
-        testsupport::ScriptedMessageBoxes& local = freshBoxes();
-        local.answer({c.answer});
-        run.Button3Click();
-        ASSERT_EQ(local.boxes().size(), 1) << c.name;
-        EXPECT_EQ(local.boxes().front().caption, c.caption) << c.name;
-        EXPECT_EQ(local.boxes().front().text, expectedText) << c.name;
-        EXPECT_EQ(host.steps.mid(host.steps.size() - 3),
-                  (QStringList{"unlock", "hideBusy", "refreshHtml"})) << c.name;
-        EXPECT_EQ(host.sortingWindowShown, 0) << c.name;
-        EXPECT_FALSE(host.steps.contains("thumbnails")) << c.name;
-        EXPECT_TRUE(writtenPages().isEmpty()) << c.name;
-        EXPECT_FALSE(state.RunActive) << c.name;
-    }
-}
+        AfterRescanCase{"DestinationNotConfirmed", [](GalleryRunTest& t) { Q_UNUSED(t); }, "info",
+         messages::confirmDestination(QString()), IDCANCEL}),
+    [](const ::testing::TestParamInfo<AfterRescanCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GalleryRunTest, CancelInTheSortingListWindowWritesNothing)
 {
@@ -353,7 +358,7 @@ TEST_F(GalleryRunTest, CancelInTheSortingListWindowWritesNothing)
     host.sortingWindow = [](QStringList&) { return 2; };
     run.Button3Click();
     EXPECT_EQ(boxes.captions(), (QStringList{"info", "ERROR"}));
-    EXPECT_EQ(boxes.texts().last(), messages::kAbortedByUSER);
+    EXPECT_EQ(testsupport::lastOf(boxes.texts()), messages::kAbortedByUSER);
     EXPECT_TRUE(writtenPages().isEmpty());
     EXPECT_EQ(state.StartNumber, 1);
     EXPECT_EQ(host.buttonCaption, "Create");
@@ -381,13 +386,34 @@ TEST_F(GalleryRunTest, EmptySelectionWithASortingListOpensTheSortingListWindow)
     EXPECT_EQ(writtenPages().size(), 4);
 }
 
+TEST_F(GalleryRunTest, APictureNamedWithABackslashKeepsItsPlaceThroughASortingListFile)
+{
+    testsupport::TestJpeg::make(20, 20).save(pics + "b\\c.jpg");
+    selectTemplate({"$PIC$"});
+    host.ticked = {"a.jpg", "b\\c.jpg"};
+    host.sortingWindow = [&](QStringList& pictures) {
+        // The window saves the order the user chose and loads it back.
+        EXPECT_TRUE(WriteSortingList(pics + "order.vulist", {pictures.value(1), pictures.value(0)}));
+        const auto loaded = ReadSortingList(pics + "order.vulist");
+        if (!loaded)
+            return 2;
+        EXPECT_EQ(loaded->dropped, 0);
+        pictures = loaded->entries;
+        return 1;
+    };
+    run.Button3Click();
+    EXPECT_EQ(state.PictureList, (QStringList{"b\\c.jpg", "a.jpg"}));
+    EXPECT_TRUE(pageLines("page0001.html").value(0).startsWith("<img SRC=\"b%5Cc.jpg\""))
+        << pageLines("page0001.html").value(0).toStdString();
+}
+
 TEST_F(GalleryRunTest, PageThatCannotBeSavedEndsTheRunAndNamesTheFile)
 {
     selectTemplate({"$PIC$"});
     tree.write("gallery/pics/page0002.html", "old");
     ASSERT_TRUE(platform::setReadOnlyFile(pics + "page0002.html", true));
     run.Button3Click();
-    EXPECT_EQ(boxes.texts().last(), messages::pageNotSaved(pics + "page0002.html"));
+    EXPECT_EQ(testsupport::lastOf(boxes.texts()), messages::pageNotSaved(pics + "page0002.html"));
     EXPECT_EQ(tree.read("gallery/pics/page0002.html"), QByteArray("old"));
     EXPECT_TRUE(tree.exists("gallery/pics/page0001.html"));
     EXPECT_FALSE(tree.exists("gallery/pics/page0003.html"));
@@ -417,40 +443,47 @@ TEST_F(GalleryRunTest, RescanWithoutPictureCommandsWritesNoPageAndOpensNoBrowser
     EXPECT_FALSE(state.CreationRunning);
 }
 
-TEST_F(GalleryRunTest, PagesThatWouldOverwriteTheTemplateOrEachOtherAreRefused)
+// A page plan that would overwrite the template or another page of the run.
+struct UnsafePlanCase {
+    const char* name;
+    std::function<void(GalleryRunTest&)> setUp;
+    std::function<QString(GalleryRunTest&)> text;
+};
+
+class UnsafePagePlans : public GalleryRunTest, public ::testing::WithParamInterface<UnsafePlanCase> {};
+
+TEST_P(UnsafePagePlans, AreRefusedAndTouchNoPage)
 {
-    struct Case {
-        const char* name;
-        std::function<void(GalleryRunTest&)> setUp;
-        std::function<QString(GalleryRunTest&)> text;
-    };
-    const Case cases[] = {
-        {"template among the pages",
-         [](GalleryRunTest& t) {
-             t.host.templatePath = t.tree.writeLines("gallery/pics/page0002.html", {"$PIC$"});
-             t.state.engine.ScanTemplate(t.host.templatePath);
-         },
-         [](GalleryRunTest& t) { return messages::pageWouldOverwriteTemplate(t.pics + "page0002.html"); }},
-        {"first page name equal to a numbered page",
-         [](GalleryRunTest& t) {
-             t.host.options.Main.usedifferentfirst = true;
-             t.host.options.Additional.FirstPageFileName = "PAGE0003";
-         },
-         [](GalleryRunTest&) { return messages::firstPageNameTaken("PAGE0003.html"); }},
-    };
-    for (const auto& c : cases) {
-        selectTemplate({"$PIC$"});
-        host.options = {};
-        c.setUp(*this);
-        const QStringList before = writtenPages();
-        testsupport::ScriptedMessageBoxes& local = freshBoxes();
-        run.Button3Click();
-        EXPECT_EQ(local.texts().last(), c.text(*this)) << c.name;
-        EXPECT_EQ(writtenPages(), before) << c.name;
-        EXPECT_FALSE(state.RunActive) << c.name;
-    }
-    EXPECT_EQ(tree.read("gallery/pics/page0002.html"), QByteArray("$PIC$\r\n"));
+    selectTemplate({"$PIC$"});
+    GetParam().setUp(*this);
+    QList<QByteArray> before;
+    for (const QString& page : writtenPages())
+        before << tree.read("gallery/pics/" + page);
+    run.Button3Click();
+    EXPECT_EQ(testsupport::lastOf(boxes.texts()), GetParam().text(*this));
+    QList<QByteArray> after;
+    for (const QString& page : writtenPages())
+        after << tree.read("gallery/pics/" + page);
+    EXPECT_EQ(after, before);  // the same pages, byte for byte
+    EXPECT_FALSE(state.RunActive);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    GalleryRunTest, UnsafePagePlans,
+    ::testing::Values(
+        UnsafePlanCase{"TemplateAmongThePages",
+                       [](GalleryRunTest& t) {
+                           t.host.templatePath = t.tree.writeLines("gallery/pics/page0002.html", {"$PIC$"});
+                           t.state.engine.ScanTemplate(t.host.templatePath);
+                       },
+                       [](GalleryRunTest& t) { return messages::pageWouldOverwriteTemplate(t.pics + "page0002.html"); }},
+        UnsafePlanCase{"FirstPageNameEqualToANumberedPage",
+                       [](GalleryRunTest& t) {
+                           t.host.options.Main.usedifferentfirst = true;
+                           t.host.options.Additional.FirstPageFileName = "PAGE0003";
+                       },
+                       [](GalleryRunTest&) { return messages::firstPageNameTaken("PAGE0003.html"); }}),
+    [](const ::testing::TestParamInfo<UnsafePlanCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GalleryRunTest, TemplateThatDisappearsBeforeAPageStopsTheRun)
 {
@@ -460,7 +493,7 @@ TEST_F(GalleryRunTest, TemplateThatDisappearsBeforeAPageStopsTheRun)
         return 1;
     };
     run.Button3Click();
-    EXPECT_EQ(boxes.texts().last(), messages::templateNotLoaded(templatePath));
+    EXPECT_EQ(testsupport::lastOf(boxes.texts()), messages::templateNotLoaded(templatePath));
     EXPECT_TRUE(writtenPages().isEmpty());
     EXPECT_FALSE(state.CreationRunning);
     EXPECT_EQ(host.buttonCaption, "Create");

@@ -26,7 +26,7 @@ TEST(HeadlessGallery, AFewLinesMakeAGallery)
     generator::GeneratorState state;
     generator::DirectoryLevels levels;
     state.engine.ScanTemplate(host.templatePath);  // as choosing the template does
-    generator::GalleryRun run(state, levels, host, {boxes.responder(), {}, {}});
+    generator::GalleryRun run(state, levels, host, {boxes.responder(), {}, {}, shell.handler()});
     run.Button3Click();
 
     ASSERT_TRUE(tree.exists("pics/page0002.html"));
@@ -44,4 +44,46 @@ TEST(HeadlessGallery, ARunWithoutAMessageBoxIsRefusedWhenItIsMade)
     generator::GeneratorState state;
     generator::DirectoryLevels levels;
     EXPECT_THROW(generator::GalleryRun(state, levels, host, {}), std::invalid_argument);
+}
+
+TEST(HeadlessGallery, ARunWithoutAShellIsRefusedWhenItIsMade)
+{
+    testsupport::PlainGalleryHost host;
+    testsupport::ScriptedMessageBoxes boxes;
+    generator::GeneratorState state;
+    generator::DirectoryLevels levels;
+    // Box, clock and ticks given, the browser start forgotten: never the desktop's browser.
+    EXPECT_THROW(generator::GalleryRun(state, levels, host, {boxes.responder(), {}, {}, {}}),
+                 std::invalid_argument);
+}
+
+TEST(HeadlessGallery, TheBrowserStartsThroughTheRunsShellOnly)
+{
+    testsupport::TempTree tree;
+    const QString pics = tree.mkdir("pics");
+    testsupport::TestJpeg::make(40, 30).save(pics + "a.jpg");
+    testsupport::ScriptedMessageBoxes boxes;
+    testsupport::ScriptedShell installed;  // the program-wide shell: the run must not use it
+    QList<platform::ShellRequest> started;
+    const platform::ShellHandler runShell = [&started](const platform::ShellRequest& request) {
+        started << request;
+        return platform::ShellResult{platform::kShellSuccess, 0};
+    };
+    testsupport::PlainGalleryHost host;
+    host.pictureDir = pics;
+    host.ticked = {"a.jpg"};
+    host.templatePath = tree.writeLines("t.html", {"$PIC$"});
+    generator::GeneratorState state;
+    generator::DirectoryLevels levels;
+    state.engine.ScanTemplate(host.templatePath);
+    generator::GalleryRun run(state, levels, host, {boxes.responder(), {}, {}, runShell});
+    run.Button3Click();
+
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started.front().verb, "open");
+    EXPECT_EQ(started.front().file, pics + "page0001.html");
+    EXPECT_TRUE(installed.requests().isEmpty());
+    // The program-wide shell is back after the click.
+    platform::ShellExecute({QStringLiteral("open"), pics + "a.jpg", {}, {}, platform::SW_SHOWNORMAL});
+    EXPECT_EQ(installed.requests().size(), 1);
 }

@@ -1,7 +1,6 @@
 // Names of copied pictures and the copy run's guards: the same file, names that collide within
 // one run, pictures of the run, existing and read-only targets.
 #include "generator/PictureCopy.h"
-#include "generator/NameChecks.h"
 #include "platform/Files.h"
 #include "support/TempTree.h"
 
@@ -85,16 +84,6 @@ TEST(CopyBaseName, IsTheNameWithoutItsLastExtension)
     EXPECT_EQ(generator::withoutExtension(QStringLiteral("a.b.jpg")), QStringLiteral("a.b"));
     EXPECT_EQ(generator::withoutExtension(QStringLiteral("noext")), QStringLiteral("noext"));
     EXPECT_EQ(generator::withoutExtension(QStringLiteral(".jpg")), QString());
-}
-
-TEST(NamePart, PlainPartsAreSafeAndPartsThatLeadElsewhereAreNot)
-{
-    for (const char* safe : {"", "Prename_", "a-b", "..x", "x..", "...", ".hidden", "a b"})
-        EXPECT_TRUE(generator::isSingleDirectoryEntry(QString::fromLatin1(safe))) << safe;
-    for (const QString& unsafe : {QStringLiteral("."), QStringLiteral(".."), QStringLiteral("../x"),
-                                  QStringLiteral("a/b"), QStringLiteral("/abs"),
-                                  QStringLiteral("a\\b"), QStringLiteral("a") + QChar(0) + "b"})
-        EXPECT_FALSE(generator::isSingleDirectoryEntry(unsafe)) << unsafe.toStdString();
 }
 
 class CopyRun : public ::testing::Test {

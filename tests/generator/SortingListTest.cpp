@@ -1,7 +1,7 @@
 // Sorting-list files and the page-label column of the sorting-list window.
 #include "generator/SortingList.h"
-#include "platform/AtomicWrite.h"
 #include "support/FileSizeLimit.h"
+#include "support/SyncRecorder.h"
 #include "support/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +12,15 @@ TEST(SortingListFile, WritesOneLinePerEntryEachEndedByCrLf)
 {
     testsupport::TempTree tree;
     QStringList synced;
-    const auto previous = platform::setSyncWatcher([&](const QString& target) { synced << target; });
-    const bool written = WriteSortingList(tree.path("x.vulist"), {"b.jpg", "a.jpg"});
-    platform::setSyncWatcher(previous);
+    bool written = false;
+    {
+        const testsupport::SyncRecorder recorder;
+        written = WriteSortingList(tree.path("x.vulist"), {"b.jpg", "a.jpg"});
+        synced = recorder.syncs();
+    }
     ASSERT_TRUE(written);
-    EXPECT_EQ(synced, QStringList{tree.path("x.vulist")}) << "a sorting list is the user's work";
+    EXPECT_EQ(synced, (QStringList{"file " + tree.path("x.vulist"), "folder " + tree.path().chopped(1)}))
+        << "a sorting list is the user's work";
     EXPECT_EQ(tree.read("x.vulist"), QByteArray("b.jpg\r\na.jpg\r\n"));
     ASSERT_TRUE(WriteSortingList(tree.path("empty.vulist"), {}));
     ASSERT_TRUE(tree.exists("empty.vulist"));
@@ -54,8 +58,9 @@ TEST(SortingListFile, EntriesThatLeadOutOfThePictureDirectoryAreDropped)
     const QString path = tree.write("l.vulist", bytes);
     const auto read = ReadSortingList(path);
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->entries, (QStringList{"ok.jpg", "", "...jpg"}));
-    EXPECT_EQ(read->dropped, 7);
+    // Only "/" separates directories here: "..\\z.jpg" is one name of the picture directory.
+    EXPECT_EQ(read->entries, (QStringList{"ok.jpg", "..\\z.jpg", "", "...jpg"}));
+    EXPECT_EQ(read->dropped, 6);
 }
 
 TEST(SortingListFile, AMissingListCannotBeReadAndAFailedWriteKeepsTheOldList)

@@ -4,6 +4,7 @@
 #include "options/NamedOptionSets.h"
 #include "platform/Files.h"
 #include "platform/ProgramDir.h"
+#include "support/LastItem.h"
 #include "support/OptionFileText.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessageBoxes.h"
@@ -236,13 +237,13 @@ TEST_F(CompleteConfigCommands, LoadReportsOtherFilesAsUnableAndShortFilesAsLoade
         options::OptionRecords target = records();
         options::loadCompleteConfigByDialog(target);
         ASSERT_FALSE(boxes.boxes().isEmpty());
-        EXPECT_EQ(boxes.captions().last(), QLatin1String(c.caption)) << c.name;
+        EXPECT_EQ(testsupport::lastOf(boxes.captions()), QLatin1String(c.caption)) << c.name;
         EXPECT_EQ(gallery.Additional.Commands.NextText,
                   QLatin1String(*c.caption == 'I' ? "n" : "Next")) << c.name;
     }
     EXPECT_EQ(boxes.texts().first(),
               QStringLiteral("Unable to load \"Complete Configuration File\" !\rPlease try again"));
-    EXPECT_EQ(boxes.texts().last(),
+    EXPECT_EQ(testsupport::lastOf(boxes.texts()),
               QStringLiteral("Loaded \"Complete Configuration File\" !\r\"Command options\", \"Special "
                              "options\", \"Thumbnail options\", \"Hidden options\"\rand the options "
                              "for $navigate$, $apage$, $npage$ and $ppage$"));

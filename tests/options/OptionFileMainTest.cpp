@@ -4,6 +4,7 @@
 #include "options/NamedOptionSets.h"
 #include "platform/Files.h"
 #include "platform/ProgramDir.h"
+#include "support/LastItem.h"
 #include "support/OptionFileText.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessageBoxes.h"
@@ -267,8 +268,8 @@ TEST_F(CommandConfigButtons, AFileThatCannotBeUsedChangesOnlyTheLabel)
     dialogs.answer({locked});
     EXPECT_EQ(options::saveCommandConfigByDialog(commands), QStringLiteral("locked.ccd"));
     EXPECT_EQ(tree.read("own_config_files/command_cfg/locked.ccd"), old);
-    EXPECT_EQ(dialogs.dialogs().last().title, QStringLiteral("SAVE command config datas"));
-    EXPECT_EQ(dialogs.dialogs().last().mode, platform::FileDialogMode::Save);
+    EXPECT_EQ(testsupport::lastOf(dialogs.dialogs()).title, QStringLiteral("SAVE command config datas"));
+    EXPECT_EQ(testsupport::lastOf(dialogs.dialogs()).mode, platform::FileDialogMode::Save);
     EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 

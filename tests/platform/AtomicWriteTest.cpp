@@ -1,6 +1,8 @@
 // The one writer of replaced files: what it keeps of the old file (mode, owner, a link), when it
 // syncs, and the in-place write where no temporary file can be made.
 #include "platform/AtomicWrite.h"
+#include "support/FileSizeLimit.h"
+#include "support/SyncRecorder.h"
 #include "support/TempTree.h"
 
 #include <QFile>
@@ -208,6 +210,48 @@ TEST(AtomicWrite, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
     EXPECT_EQ(tree.files("locked"), QStringList{"galvoptions.cfg"});
 }
 
+TEST(AtomicWrite, AnInPlaceWriteFindsTheMissingSpaceBeforeItTouchesAnOldByte)
+{
+    testsupport::TempTree tree;
+    const QByteArray old(3000, 'o');
+    const QByteArray longer = QByteArray(8192, 'n') + QByteArray(8192, 'm');
+    const QString path = tree.write("locked/galvoptions.cfg", old);
+    ASSERT_EQ(::chmod(QFile::encodeName(tree.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(tree.path("locked")).constData(), 0555), 0);
+    bool inPlace = false;
+    bool cutOff = true;
+    QString error;
+    QByteArray afterFailure;
+    bool written = false;
+    QStringList synced;
+    {
+        const ActingAsNobody nobody;
+        {
+            // The first piece would still fit below the limit, the whole text does not.
+            const testsupport::FileSizeLimit limit(10000);
+            AtomicWriter writer(path, Durability::UserWork);
+            inPlace = writer.writesInPlace();
+            cutOff = writer.write(longer.left(8192)) && writer.write(longer.mid(8192)) && writer.commit();
+            error = writer.errorString();
+        }
+        afterFailure = tree.read("locked/galvoptions.cfg");
+        const testsupport::SyncRecorder recorder;
+        written = platform::writeFileAtomically(path, longer, Durability::UserWork);
+        synced = recorder.syncs();
+    }
+    ::chmod(QFile::encodeName(tree.path("locked")).constData(), 0755);
+    EXPECT_TRUE(inPlace);
+    EXPECT_FALSE(cutOff);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(afterFailure.size(), old.size());
+    EXPECT_TRUE(afterFailure == old);  // not a byte of the new text over the old one
+    EXPECT_TRUE(written);  // with room for it the same write goes through
+    EXPECT_EQ(tree.read("locked/galvoptions.cfg"), longer);
+    EXPECT_EQ(synced, QStringList{"file " + path});  // nothing was renamed: no folder to sync
+    EXPECT_EQ(tree.files("locked"), QStringList{"galvoptions.cfg"});
+}
+
 TEST(AtomicWrite, ALongNameStillGetsATemporaryFile)
 {
     testsupport::TempTree tree;
@@ -248,16 +292,17 @@ TEST(AtomicWrite, AUsersFileIsSyncedBeforeItReplacesTheOldOneAndOutputIsNot)
     const QString options = tree.write("galvoptions.cfg", "old");
     const QString page = tree.write("page1.html", "old");
     QStringList synced;
-    QByteArray contentAtSync;
-    const auto previous = platform::setSyncWatcher([&](const QString& target) {
-        synced << target;
-        contentAtSync = tree.read(target.mid(tree.path().size()));
-    });
-    EXPECT_TRUE(platform::writeFileAtomically(options, "new", Durability::UserWork));
-    EXPECT_TRUE(platform::writeFileAtomically(page, "new", Durability::Regenerable));
-    platform::setSyncWatcher(previous);
-    EXPECT_EQ(synced, QStringList{options});
-    EXPECT_EQ(contentAtSync, QByteArray("old"));  // the sync came before the rename
+    QList<QByteArray> atPath;
+    {
+        const testsupport::SyncRecorder recorder;
+        EXPECT_TRUE(platform::writeFileAtomically(options, "new", Durability::UserWork));
+        EXPECT_TRUE(platform::writeFileAtomically(page, "new", Durability::Regenerable));
+        synced = recorder.syncs();
+        atPath = recorder.bytesAtPath();
+    }
+    // The new file itself (the one now at the path), then the folder that took the rename.
+    EXPECT_EQ(synced, (QStringList{"file " + options, "folder " + tree.path().chopped(1)}));
+    EXPECT_EQ(atPath.value(0), QByteArray("old"));  // the file's sync came before the rename
     EXPECT_EQ(tree.read("galvoptions.cfg"), QByteArray("new"));
 }
 

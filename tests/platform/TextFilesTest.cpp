@@ -23,6 +23,56 @@ TEST(TextFiles, InvalidUtf8IsReadAsWindows1252AndWrittenBackByteForByte)
     EXPECT_EQ(tree.read("copy.html"), original);
 }
 
+namespace {
+struct MarkCase {
+    const char* name;
+    QStringList lines;
+    QByteArray bytes;  // as written
+    friend void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WrittenLines : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(WrittenLines, ReadBackAsTheLinesThatWereWritten)
+{
+    const MarkCase& c = GetParam();
+    testsupport::TempTree tree;
+    ASSERT_TRUE(platform::writeTextLines(tree.path("x.vulist"), c.lines, platform::Durability::Regenerable));
+    ASSERT_TRUE(tree.exists("x.vulist"));
+    EXPECT_EQ(tree.read("x.vulist"), c.bytes);
+    const auto file = platform::readTextLines(tree.path("x.vulist"));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->lines, c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByteOrderMarks, WrittenLines,
+    ::testing::Values(
+        MarkCase{"plain", {"d.jpg"}, "d.jpg\r\n"},
+        // A first character U+FEFF is a name's own: one mark in front keeps it.
+        MarkCase{"first line starts with FEFF", {QStringLiteral("\uFEFFd.jpg"), "e.jpg"},
+                 "\xEF\xBB\xBF\xEF\xBB\xBF" "d.jpg\r\ne.jpg\r\n"},
+        MarkCase{"first line is FEFF alone", {QStringLiteral("\uFEFF")}, "\xEF\xBB\xBF\xEF\xBB\xBF\r\n"},
+        MarkCase{"FEFF later on", {"d.jpg", QStringLiteral("\uFEFFe.jpg")}, "d.jpg\r\n\xEF\xBB\xBF" "e.jpg\r\n"}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
+}  // namespace
+
+TEST(TextFiles, AByteOrderMarkFromElsewhereIsNotPartOfTheFirstLine)
+{
+    testsupport::TempTree tree;
+    const QString path = tree.write("list.vulist", "\xEF\xBB\xBF" "a.jpg\r\nb.jpg\r\n");
+    const auto file = platform::readTextLines(path);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->lines, (QStringList{"a.jpg", "b.jpg"}));
+    EXPECT_TRUE(file->byteOrderMark);
+}
+
 TEST(TextFiles, CharactersWindows1252CannotHoldBecomeNumericReferences)
 {
     EXPECT_EQ(platform::encodeText(QStringLiteral("a\u4E2Db\u00E4"), TextEncoding::Windows1252),

@@ -4,17 +4,25 @@ namespace testsupport {
 
 ScriptedShell::ScriptedShell()
 {
-    previous_ = platform::setShellHandler([this](const platform::ShellRequest& request) {
-        requests_.append(request);
-        if (action_)
-            if (const auto result = action_(request))
-                return *result;
-        if (script_.empty())
-            return platform::ShellResult{platform::kShellSuccess, 0};
-        const platform::ShellResult result = script_.front();
-        script_.pop_front();
-        return result;
-    });
+    previous_ = platform::setShellHandler(handler());
+}
+
+platform::ShellHandler ScriptedShell::handler()
+{
+    return [this](const platform::ShellRequest& request) { return respond(request); };
+}
+
+platform::ShellResult ScriptedShell::respond(const platform::ShellRequest& request)
+{
+    requests_.append(request);
+    if (action_)
+        if (const auto result = action_(request))
+            return *result;
+    if (script_.empty())
+        return platform::ShellResult{platform::kShellSuccess, 0};
+    const platform::ShellResult result = script_.front();
+    script_.pop_front();
+    return result;
 }
 
 ScriptedShell::~ScriptedShell()

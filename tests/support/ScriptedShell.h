@@ -25,7 +25,12 @@ public:
 
     const QList<platform::ShellRequest>& requests() const { return requests_; }
 
+    // A handler that records into this object, for a caller that takes its shell as a service.
+    platform::ShellHandler handler();
+
 private:
+    platform::ShellResult respond(const platform::ShellRequest& request);
+
     QList<platform::ShellRequest> requests_;
     std::deque<platform::ShellResult> script_;
     std::function<std::optional<platform::ShellResult>(const platform::ShellRequest&)> action_;

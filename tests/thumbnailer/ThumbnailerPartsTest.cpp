@@ -2,9 +2,9 @@
 // in-process so each rule can be checked on its own.
 #include "picture/Geometry.h"
 #include "thumbnailer/PictureOps.h"
-#include "platform/AtomicWrite.h"
 #include "thumbnailer/ThumbnailerRun.h"
 #include "thumbnailer/ThumbnailerSettings.h"
+#include "support/SyncRecorder.h"
 #include "support/TempTree.h"
 #include "support/TestJpeg.h"
 
@@ -127,9 +127,12 @@ TEST(ThumbnailerRun, AReplacedThumbnailKeepsItsModeAndIsNotWaitedForOnDisk)
     const QString old = tree.write("gallery/thumbnails/a.jpg", "old");
     ASSERT_EQ(::chmod(QFile::encodeName(old).constData(), 0640), 0);
     QStringList synced;
-    const auto previous = platform::setSyncWatcher([&](const QString& target) { synced << target; });
-    const RunSummary summary = MakeThumbnails({picture}, tree.path("gallery/thumbnails/"), {}, 1);
-    platform::setSyncWatcher(previous);
+    RunSummary summary;
+    {
+        const testsupport::SyncRecorder recorder;
+        summary = MakeThumbnails({picture}, tree.path("gallery/thumbnails/"), {}, 1);
+        synced = recorder.syncs();
+    }
 
     EXPECT_EQ(summary.made, 1);
     EXPECT_EQ(synced, QStringList{});  // made again from its picture whenever needed

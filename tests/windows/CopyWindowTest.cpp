@@ -246,7 +246,7 @@ TEST_F(CopyWindow, PastedNamePartsThatLeadElsewhereAreRefusedAndLongOnesCut)
         QKeyEvent keys(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
         QCoreApplication::sendEvent(copy->Edit1, &keys);
     };
-    for (const QString& pasted : {QStringLiteral("../x"), QStringLiteral("a\\b"), QStringLiteral(".."),
+    for (const QString& pasted : {QStringLiteral("../x"), QStringLiteral("a/b"), QStringLiteral(".."),
                                   QStringLiteral(".")}) {
         boxes.clear();
         paste(pasted);
@@ -258,6 +258,8 @@ TEST_F(CopyWindow, PastedNamePartsThatLeadElsewhereAreRefusedAndLongOnesCut)
     boxes.clear();
     paste(QString(25, QLatin1Char('p')));
     EXPECT_EQ(copy->Edit1->text(), QString(20, QLatin1Char('p')));
+    paste(QStringLiteral("back\\slash_"));  // an ordinary character of a name here
+    EXPECT_EQ(copy->Edit1->text(), QStringLiteral("back\\slash_"));
     copy->RadioButton5->setChecked(true);
     paste(QStringLiteral("Ok part"));
     EXPECT_EQ(copy->Edit1->text(), QStringLiteral("Ok part"));

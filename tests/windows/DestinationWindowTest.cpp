@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QLayout>
+#include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -139,8 +141,8 @@ TEST_F(DestinationWindow, CreatingADirectoryMovesIntoItAndKeepsTheName)
 
 TEST_F(DestinationWindow, NamesThatLeadOutOfTheDirectoryAreRefused)
 {
-    for (const QString& name : {QStringLiteral("../evil"), QStringLiteral("a/b"), QStringLiteral("a\\b"),
-                                QStringLiteral(".."), QStringLiteral(".")}) {
+    for (const QString& name : {QStringLiteral("../evil"), QStringLiteral("a/b"), QStringLiteral(".."),
+                                QStringLiteral(".")}) {
         boxes.clear();
         createDirectory(name);
         EXPECT_EQ(boxes.captions(), QStringList{"ERROR"}) << name.toStdString();
@@ -149,6 +151,12 @@ TEST_F(DestinationWindow, NamesThatLeadOutOfTheDirectoryAreRefused)
     }
     EXPECT_TRUE(QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     EXPECT_FALSE(tree.exists(QStringLiteral("evil")));
+
+    // Only "/" separates directories here: a backslash is a character of the new name.
+    boxes.clear();
+    createDirectory(QStringLiteral("a\\b"));
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_TRUE(QFileInfo(tree.path(QStringLiteral("d/a\\b"))).isDir());
 }
 
 TEST_F(DestinationWindow, EnterInTheNameAndEscapeDoNotCloseItAndCloseHandsOnTheDirectory)
@@ -230,3 +238,19 @@ TEST(DestinationWindowStart, TheDestinationIsTheStartDirectoryAndTheMainWindowSh
     platform::setProgramDir(QString());
 }
 }  // namespace
+
+// Label49 says that the path in Label48 is where the copy goes, not the picture directory: it
+// stands over it, right of the tool buttons, and is read whole.
+TEST(DestinationCaption, NamesTheCopyDestinationOverItsPath)
+{
+    windows::TForm1 form;
+    EXPECT_EQ(form.Label49->text(), QStringLiteral("Destination directory: (for the copy of the pictures)"));
+    EXPECT_TRUE(form.Label49->isVisibleTo(&form));
+    EXPECT_EQ(form.Label49->parentWidget(), form.Label48->parentWidget());
+    EXPECT_EQ(form.Label49->x(), form.Label48->x());
+    EXPECT_LE(form.Label49->geometry().bottom(), form.Label48->y());
+    form.ToolBar1->layout()->activate();  // places the tool buttons as showing would
+    const QRect lastTool = form.ToolButton5->geometry().translated(form.ToolBar1->pos());
+    EXPECT_GT(form.Label49->x(), lastTool.right());
+    EXPECT_LE(form.Label49->fontMetrics().horizontalAdvance(form.Label49->text()), form.Label49->width());
+}

@@ -12,7 +12,7 @@
 namespace {
 
 using windows::OptionFile;
-using windows::OptionLoadResult;
+using options::LoadResult;
 
 const QString kThumbnailerMissing = QStringLiteral(
     "Unable to find the ZembaQpxThumbnailer\rIf you like to create thumbnails for your "
@@ -21,9 +21,9 @@ const QString kThumbnailerMissing = QStringLiteral(
     "DEACTIVATED. THE USE OF $TPIC$ IN YOUR TEMPLATES MAKES ONLY SENSE,\rIF THERE ARE ALREADY "
     "THUMBNAILS EXISTING !");
 
-OptionLoadResult badNumber(const char* value)
+LoadResult badNumber(const char* value)
 {
-    return {OptionLoadResult::Outcome::Aborted,
+    return {LoadResult::Outcome::ConversionError, QString(),
             QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(value))};
 }
 
@@ -168,8 +168,8 @@ TEST_F(FirstActivation, AThumbnailerFileNeverLoadedIsReadOnceBeforeItsFirstWrite
 TEST_F(FirstActivation, MissingOrForeignFilesAreNotAReasonToKeepThemUnwritten)
 {
     start();
-    files.results[OptionFile::Additional] = {OptionLoadResult::Outcome::NotOpened, {}};
-    files.results[OptionFile::Navigation] = {OptionLoadResult::Outcome::WrongSection, {}};
+    files.results[OptionFile::Additional] = {LoadResult::Outcome::NotOpened, {}, {}};
+    files.results[OptionFile::Navigation] = {LoadResult::Outcome::WrongSection, {}, {}};
     form->FormActivate();
     EXPECT_TRUE(boxes.boxes().isEmpty());
     for (OptionFile file : {OptionFile::Additional, OptionFile::Thumbnailer,

@@ -4,12 +4,16 @@
 
 #include "support/TestJpeg.h"
 #include "windows/PictureLoading.h"
+#include "windows/Tfilelistwindow.h"
 #include "windows/Twebassistentwindow.h"
 #include "windows/controls/TrectLabel.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -154,6 +158,31 @@ TEST_F(GalleryAssistant, AMissingTextKeepsThePreviousOneWhileThePictureStillLoad
     assistant->Button1Click();
     EXPECT_EQ(assistant->webmemo->toPlainText(), QStringLiteral("Deutsch 3 f\u00fcr"));
     EXPECT_EQ(pictureWidth(), 2);
+}
+
+// Step 5 leads from Create through the boxes and the sorting-list window to the pages: the
+// captions it quotes are those the windows show, in both languages.
+TEST_F(GalleryAssistant, StepFiveQuotesTheCaptionsOfTheWindowsItLeadsThrough)
+{
+    const windows::Tfilelistwindow* sorting = windows->filelistwindow.get();
+    const QStringList captions = {
+        form->Button3->text(),          form->createthumbnails->text(),
+        form->Label53->text(),          form->ExtendedOptions1->title(),
+        form->Thumbnailoptions2->text(), form->Button28->text(),
+        sorting->CheckBox1->text(),     sorting->Button3->text(),
+        sorting->Label6->text(),        sorting->Button1->text(),
+        sorting->Button2->text(),
+    };
+    const QString dir = QStringLiteral(GALVORA_BIN_DIR) + QStringLiteral("/webassistent/");
+    for (const char* name : {"Step 5.txt", "Schritt 5.txt"}) {
+        ASSERT_TRUE(QFileInfo::exists(dir + QLatin1String(name))) << name;
+        const std::optional<platform::TextFile> text = platform::readTextLines(dir + QLatin1String(name));
+        ASSERT_TRUE(text.has_value()) << name;
+        const QString all = text->lines.join(QLatin1Char('\n'));
+        for (const QString& caption : captions)
+            EXPECT_TRUE(all.contains(QLatin1Char('"') + caption + QLatin1Char('"')))
+                << name << ": " << qPrintable(caption);
+    }
 }
 
 TEST(GalleryAssistantFiles, EveryStepHasItsTwoTextsAndAPictureBesideTheProgram)

@@ -3,6 +3,7 @@
 #include "KeyInput.h"
 #include "WiredRunFixture.h"
 
+#include "support/LastItem.h"
 #include "support/BrowserCheck.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/TestJpeg.h"
@@ -83,7 +84,7 @@ TEST_F(GalleryFromWidgets, ChoosingALayoutAndPressingCreateMakesAGalleryWhoseLin
     EXPECT_TRUE(tree.read(QStringLiteral("holiday/page0002.html")).contains("Back</a>"));
     EXPECT_EQ(form->Button3->text(), QStringLiteral("Create"));
     ASSERT_FALSE(shell.requests().isEmpty());
-    EXPECT_EQ(shell.requests().back().file, pics + QStringLiteral("page0001.html"));
+    EXPECT_EQ(testsupport::lastOf(shell.requests()).file, pics + QStringLiteral("page0001.html"));
 
     if (testsupport::chromiumProgram().isEmpty())
         GTEST_SKIP() << "Chromium is not installed: the pages were not opened in a browser";

@@ -4,6 +4,7 @@
 #include "WiredRunFixture.h"
 
 #include "options/FixedOptionFiles.h"
+#include "support/LastItem.h"
 #include "support/OptionFileText.h"
 #include "support/ScriptedFileDialogs.h"
 #include "windows/controls/TButtonTabs.h"
@@ -310,7 +311,7 @@ TEST_F(OptionSets, TheMainOptionsFileFillsTheEditsInFileOrderThroughTheirGuards)
     EXPECT_EQ(boxes.texts().size(), 2);
     ASSERT_FALSE(boxes.texts().isEmpty());
     EXPECT_TRUE(boxes.texts().front().contains(QStringLiteral("\"$next$\"")));
-    EXPECT_TRUE(boxes.texts().back().contains(QStringLiteral("\"$freetext$\"")));
+    EXPECT_TRUE(testsupport::lastOf(boxes.texts()).contains(QStringLiteral("\"$freetext$\"")));
     EXPECT_EQ(form->Next_label->text(), QStringLiteral("a"));
     EXPECT_EQ(form->first_label->text(), longText);
     EXPECT_EQ(form->freetext->text(), QStringLiteral("f"));
@@ -331,7 +332,7 @@ TEST_F(OptionSets, CommandConfigurationsLoadAndSaveFromTheGlyphButtons)
     EXPECT_EQ(form->Next_label->text(), QStringLiteral("Weiter"));
     EXPECT_EQ(form->previous_label->text(), QStringLiteral("Zur\u00FCck"));
     EXPECT_EQ(boxes.boxes().size(), 1);
-    EXPECT_EQ(dialogs.dialogs().back().filter, QStringLiteral("Command Config Datas (*.ccd)"));
+    EXPECT_EQ(testsupport::lastOf(dialogs.dialogs()).filter, QStringLiteral("Command Config Datas (*.ccd)"));
 
     const QString saved = tree.path(QStringLiteral("prog/own_config_files/command_cfg/copy.ccd"));
     form->Last_label->setText(QStringLiteral("Ende"));

@@ -16,11 +16,11 @@
 
 class RecordedOptionFiles : public windows::OptionFileAccess {
 public:
-    windows::OptionLoadResult load(windows::OptionFile file) override
+    options::LoadResult load(windows::OptionFile file) override
     {
         calls.append(QStringLiteral("load ") + name(file));
         const auto scripted = results.find(file);
-        return scripted == results.end() ? windows::OptionLoadResult{} : scripted->second;
+        return scripted == results.end() ? options::LoadResult{} : scripted->second;
     }
     void save(windows::OptionFile file) override { calls.append(QStringLiteral("save ") + name(file)); }
     void loadCompleteConfiguration() override { calls.append(QStringLiteral("load complete")); }
@@ -38,7 +38,7 @@ public:
     }
 
     QStringList calls;
-    std::map<windows::OptionFile, windows::OptionLoadResult> results;
+    std::map<windows::OptionFile, options::LoadResult> results;
 };
 
 class ProgramFixture : public ::testing::Test {

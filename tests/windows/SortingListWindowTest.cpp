@@ -2,6 +2,7 @@
 // sorting lists, adding pictures through the picture-choice dialog, and how it is left.
 #include "ProgramFixture.h"
 #include "WhenShown.h"
+#include "support/LastItem.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/TestJpeg.h"
 #include "windows/MainWindowGalleryHost.h"
@@ -238,7 +239,7 @@ TEST_F(SortingListWindow, PageLabelsFollowTheTopVisibleRow)
     w->Timer1Timer();
     EXPECT_EQ(column().mid(0, 4), (QStringList{"P004", "#P005", "  #P006", "P007"}));
     EXPECT_EQ(column().size(), 16);
-    EXPECT_EQ(column().last(), QStringLiteral("P019"));
+    EXPECT_EQ(testsupport::lastOf(column()), QStringLiteral("P019"));
 
     w->PicturesPerPage = 0;  // never a division by zero
     w->SetPictureList({});

@@ -4,6 +4,7 @@
 #include "KeyInput.h"
 #include "ProgramFixture.h"
 
+#include "support/LastItem.h"
 #include "support/ScriptedFileDialogs.h"
 #include "windows/Twinrichedit.h"
 #include "windows/controls/TLimitedMemo.h"
@@ -14,6 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -250,7 +254,7 @@ TEST_F(TemplateEditor, AFailedSaveIsReportedAndTheChangesStay)
     boxes.answer({platform::IDYES});
     EXPECT_FALSE(editor->FormClose());
     EXPECT_EQ(boxes.texts(), (QStringList{kContentChanged, kSaveFailed}));
-    EXPECT_TRUE(editor->RichEdit1->lines().back().endsWith(QLatin1Char('z')));
+    EXPECT_TRUE(testsupport::lastOf(editor->RichEdit1->lines()).endsWith(QLatin1Char('z')));
 }
 
 TEST_F(TemplateEditor, AFailedSaveAsChangesNoName)
@@ -318,7 +322,7 @@ TEST_F(TemplateEditor, ALongTemplateIsKeptWholeAndSavedInItsOwnEncoding)
     tree.write(QStringLiteral("prog/layouts/t.html"), bytes);
     open(path);
     EXPECT_EQ(editor->RichEdit1->lines().front().size(), 250000);
-    EXPECT_EQ(editor->RichEdit1->lines().back(), QStringLiteral("\u00E4"));
+    EXPECT_EQ(testsupport::lastOf(editor->RichEdit1->lines()), QStringLiteral("\u00E4"));
     editor->Save1Click();
     EXPECT_EQ(tree.read(QStringLiteral("prog/layouts/t.html")), bytes);
 }
@@ -342,6 +346,43 @@ TEST_F(TemplateEditor, ARunningGalleryKeepsTheBufferFromEdits)
     editor->OpenTemplate(form->Generator, path);
     EXPECT_TRUE(editor->RichEdit1->isReadOnly());
     form->Generator.RunActive = false;
+}
+
+TEST_F(TemplateEditor, MenusHaveTheirItemsInOrderWithSeparatorsBetween)
+{
+    QStringList seen;
+    for (QAction* top : editor->MainMenu1->actions()) {
+        QString line = top->text() + QLatin1Char(':');
+        if (QMenu* menu = top->menu()) {
+            for (QAction* entry : menu->actions())
+                line += QLatin1Char(' ') + (entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
+        }
+        seen << line;
+    }
+    const QStringList expected = {
+        "&File: FileSaveItem - Saveas1 - FileExitItem",
+        "&Edit: Undo1 - CutItem - CopyItem - PasteItem",
+        "Extras: Inserauthortag1 - Insercommenttag1 - Inserkeywordtag1 - Inserauthortag2 - "
+        "Inserttemplatenameascomment1 - Insertactualdateascomment1 - Deleteemptylines1",
+    };
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(TemplateEditor, OpensMaximisedAndStandsCentredWhenRestored)
+{
+    const QRect screen = editor->screen()->geometry();
+    editor->move(screen.topLeft());  // wherever it stood before
+    const QSize normal = editor->size();
+    QTimer::singleShot(0, editor, [&] {
+        EXPECT_TRUE(editor->windowState().testFlag(Qt::WindowMaximized));
+        editor->showNormal();
+        QCoreApplication::processEvents();  // the deferred centring
+        EXPECT_EQ(editor->size(), normal);
+        EXPECT_EQ(editor->frameGeometry().center(), screen.center());
+        editor->reject();
+    });
+    open(path);
+    editor->exec();
 }
 
 TEST(TLimitedMemo, LimitsTypingAndPastingButKeepsATextSetInCodeWhole)

@@ -2,6 +2,7 @@
 // list), its protocol, and showing it in the embedded or an outside browser.
 #include "ProgramFixture.h"
 
+#include "support/LastItem.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedShell.h"
 #include "windows/NameSortedList.h"
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -68,7 +70,7 @@ TEST_F(TemplateSelection, ChoosingATemplateSetsItScansItAndShowsIt)
     choose(path);
 
     ASSERT_EQ(dialogs.dialogs().size(), 1);
-    EXPECT_EQ(dialogs.dialogs().front().filter, QStringLiteral("HTML (*.html *.htm)"));
+    EXPECT_EQ(dialogs.dialogs().front().filter, QStringLiteral("HTML (*.html *.htm *.HTML *.HTM)"));
     EXPECT_EQ(dialogs.dialogs().front().directory, tree.path(QStringLiteral("prog/layouts")));
     EXPECT_EQ(form->TemplateFile, path);
     EXPECT_EQ(form->Label6->text(), QStringLiteral("blue.page.html"));
@@ -85,6 +87,49 @@ TEST_F(TemplateSelection, ChoosingATemplateSetsItScansItAndShowsIt)
     // The choice shows no panel: the protocol is there for "Show layout protocol".
     EXPECT_FALSE(form->Panel3->isVisibleTo(form));
 }
+
+// The template dialog's filter, matched with letter case as a desktop's own dialog (GTK)
+// matches it: html files of either spelling are listed, nothing else.
+struct ListedCase {
+    const char* name;
+    bool listed;
+};
+
+void PrintTo(const ListedCase& c, std::ostream* os) { *os << c.name; }
+
+class TemplateDialogLists : public TemplateSelection, public testing::WithParamInterface<ListedCase> {};
+
+TEST_P(TemplateDialogLists, HtmlFilesOfBothSpellingsAndNothingElse)
+{
+    choose(QString());
+    ASSERT_EQ(dialogs.dialogs().size(), 1);
+    const QString filter = dialogs.dialogs().front().filter;
+    const qsizetype open = filter.indexOf(QLatin1Char('('));
+    ASSERT_GE(open, 0) << qPrintable(filter);
+    const QStringList patterns =
+        filter.mid(open + 1).chopped(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool listed = false;
+    for (const QString& pattern : patterns) {
+        const QRegularExpression withCase(QRegularExpression::wildcardToRegularExpression(pattern));
+        listed = listed || withCase.match(QString::fromLatin1(GetParam().name)).hasMatch();
+    }
+    EXPECT_EQ(listed, GetParam().listed) << qPrintable(filter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TemplateDialogLists,
+    testing::Values(ListedCase{"x.html", true}, ListedCase{"x.htm", true},
+                    ListedCase{"X.HTML", true}, ListedCase{"X.HTM", true},
+                    ListedCase{"x.txt", false}, ListedCase{"x.jpg", false},
+                    ListedCase{"x.html.bak", false}, ListedCase{"x.shtml.txt", false},
+                    ListedCase{"html", false}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (c == '.')
+                c = '_';
+        return name;
+    });
 
 TEST_F(TemplateSelection, ATemplateWithoutCommandsStaysChosenAfterItsErrorBox)
 {
@@ -242,8 +287,8 @@ TEST_P(TemplateIsItsOwnSideFile, IsNeverWrittenOver)
     EXPECT_EQ(tree.read(QStringLiteral("prog/layouts/") + name),
               QByteArray("<p>$PIC$</p>\r\n"));
     ASSERT_FALSE(boxes.boxes().isEmpty());
-    EXPECT_EQ(boxes.boxes().back().caption, QStringLiteral("ERROR"));
-    EXPECT_TRUE(boxes.boxes().back().text.contains(path));
+    EXPECT_EQ(testsupport::lastOf(boxes.boxes()).caption, QStringLiteral("ERROR"));
+    EXPECT_TRUE(testsupport::lastOf(boxes.boxes()).text.contains(path));
     EXPECT_TRUE(form->Panel1->isVisibleTo(form)) << "the panel stays as if nothing was saved";
 }
 
@@ -287,7 +332,7 @@ TEST_F(TemplateSelection, NeededFilesComeFromTheTemplateDirectorySortedWithoutRe
     const QStringList expected = {"A.jpg", "b.gif", "b.gif", "_x.css"};
     EXPECT_EQ(shownNeededFiles(), expected);
     EXPECT_EQ(tree.read(QStringLiteral("prog/layouts/blue.nef")), QByteArray("A.jpg\r\nb.gif\r\nb.gif\r\n_x.css\r\n"));
-    const platform::FileDialogRequest& request = dialogs.dialogs().back();
+    const platform::FileDialogRequest request = testsupport::lastOf(dialogs.dialogs());
     EXPECT_EQ(request.title, QStringLiteral("Add files to the list of needed files"));
     EXPECT_EQ(request.directory, tree.path(QStringLiteral("prog/layouts")));
     EXPECT_TRUE(boxes.boxes().isEmpty());

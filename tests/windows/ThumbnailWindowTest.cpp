@@ -255,11 +255,11 @@ TEST(ThumbnailWindowDirectoryName, ANameThatLeavesThePagesDirectoryIsRefusedOnCl
         {"parent", "pics", "..", "pics"},
         {"itself", "pics", ".", "pics"},
         {"slash", "pics", "a/b", "pics"},
-        {"backslash", "pics", "..\\..\\x", "pics"},
         {"loaded bad, never good", "../up", "../up", "thumbnails"},
         {"a plain name", "pics", "small_thumbs", ""},
         {"empty is the run's business", "pics", "", ""},
         {"a dot inside", "pics", "v1.2", ""},
+        {"backslashes are characters of the name", "pics", "..\\..\\x", ""},
     };
     for (const DirectoryCase& c : cases) {
         for (bool back : {true, false}) {

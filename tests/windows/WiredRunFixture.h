@@ -24,7 +24,7 @@ protected:
         host = std::make_unique<windows::MainWindowGalleryHost>(*windows, *options);
         run = std::make_unique<generator::GalleryRun>(
             form->Generator, form->Levels, *host,
-            generator::RunServices{boxes.responder(), clock.clock(), clock.ticks()});
+            generator::RunServices{boxes.responder(), clock.clock(), clock.ticks(), shell.handler()});
         form->setGalleryRun(run.get());
         sorting = std::make_unique<WhenShown>(windows->filelistwindow.get(), [this] {
             windows->filelistwindow->Button1->click();

@@ -2,8 +2,9 @@
 // The version-2 gallery run: what a click on the version-2 main window's Create/Stop button
 // does. One page per ticked picture, named page number by page number; the 25 commands of
 // version 2 replaced in its own order; the picture-list window in place of the sorting lists;
-// no thumbnailer. It shares the generator's engine, values, picture facts, needed-files copy and
-// page writer. Owned by the version-2 main window with the generator state and the levels.
+// no thumbnailer. It shares the generator's page loop, engine, values, picture facts,
+// needed-files copy and page writer. Owned by the version-2 main window with the generator state
+// and the levels.
 //
 // The run takes its inputs once: the pictures, the directories, the page names and the options
 // as they are when the picture-list window is left, and it builds every page in a buffer of its
@@ -16,55 +17,44 @@
 
 namespace edition2 {
 
-class GalleryRun2 {
+class GalleryRun2 : public generator::PageRun {
 public:
-    // Throws std::invalid_argument without a message box.
+    // Throws std::invalid_argument without a message box or a shell.
     GalleryRun2(generator::GeneratorState& state, generator::DirectoryLevels& levels,
                 GalleryHost2& host, generator::RunServices services);
 
-    // The button's click handler.
-    void Button3Click();
-
-    // Pending events after each page go through this pump.
-    generator::EventPump& pagePump() { return pagePump_; }
     // The engine that builds the pages; its pump runs once per template line.
     generator::TemplateEngine& pageEngine() { return pageEngine_; }
 
 private:
-    enum class End { Normal, Abort, Common };
+    options::GalleryOptions currentOptions() override { return host_.currentOptions(); }
+    void display(const generator::RunEvent& event) override { host_.display(event); }
+    void takeClickInputs() override;
+    void Abort() override;
+    void prepareAndRun() override;
+    generator::PageContext pageContext(qint64 p) override;
+    void replaceCommands(const generator::PageContext& page) override;
+    QString pageFileName(qint64 p) override;
+    void countWrittenPage(qint64 p) override;
+    QString firstPagePath() override;
+    void afterNormalEnd() override;
 
-    void Abort();
-    void prepareAndRun(const QStringList& pictures);
-    bool undoLock();
-    bool refuseAfterLock(const QString& text);
-    bool makePage(qint64 p);
-    void finish(End end);
-    void show(generator::RunEvent::Kind kind);
-    void showStartNumber();
-    QString pageFileName(qint64 p) const;
+    // The checks up to the destination's confirmation; false after a refusal.
+    bool checksBeforeList(const QStringList& pictures);
+    // The run's inputs, taken once after the picture-list window; false after a refusal.
+    bool takeInputs(const QStringList& listed);
 
-    generator::GeneratorState& state_;
     generator::DirectoryLevels& levels_;
     GalleryHost2& host_;
-    generator::RunServices services_;
-    generator::EventPump pagePump_{generator::EventPump::Input::Included};
     generator::TemplateBuffer pageBuffer_;
     generator::TemplateEngine pageEngine_;
 
     // Values of one run, taken once.
-    QString TemplateFile;
-    qint64 FirstPageNumber = 1;
+    QStringList ClickPictures;  // as the picture-list window held them at the click
     QString FirstNumberText;
-    QString PictureDir;
-    QString DestinationDir;
     QStringList Pictures;
-    QString PreviousPageName;
-    options::TCommandOptions LinkTexts;
     options::GalleryOptions Options;
-    options::DestinationPaths Paths;
-    generator::PageNaming Naming;
     generator::CommandCounts Counts{};
-    QStringList NeededFiles;
     bool CounterResetByAbort = false;
 };
 

@@ -1,6 +1,7 @@
 #include "windows/controls/DirectoryLists.h"
 
 #include "platform/FileLists.h"
+#include "platform/Paths.h"
 
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -110,7 +111,7 @@ void TDirectoryListBox::fill()
     }
     if (QListWidgetItem* current = item(count() - 1))
         setCurrentItem(current);
-    const QString base = directory_.endsWith(QLatin1Char('/')) ? directory_ : directory_ + QLatin1Char('/');
+    const QString base = platform::withTrailingSlash(directory_);
     for (const QString& sub : platform::listSubdirectories(directory_)) {
         auto* item = new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) + sub, this);
         item->setData(Qt::UserRole, base + sub);
