@@ -139,6 +139,11 @@ windows::Tinfofenster* TForm1::infoCard() const
     return windows2_ ? windows2_->infofenster.get() : nullptr;
 }
 
+windows::Tshowfullpicture* TForm1::fullPictureViewer() const
+{
+    return windows2_ ? windows2_->showfullpicture.get() : nullptr;
+}
+
 void TForm1::loadStartState()
 {
     // A bad number is shown once and the start-up goes on.

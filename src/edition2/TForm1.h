@@ -66,6 +66,7 @@ public:
 
 protected:
     windows::Tinfofenster* infoCard() const override;
+    windows::Tshowfullpicture* fullPictureViewer() const override;
     void loadStartState() override;
     bool confirmClose() override;
     void saveOnClose() override;

@@ -83,8 +83,6 @@ public:
     // How the program ends after a confirmed close (tests replace it).
     std::function<void()> EndProgram;
 
-    // The full-picture viewer of a program whose windows this window does not know (version 2).
-    Tshowfullpicture* FullPictureViewer = nullptr;
 
     // The words of the template choice, which the two programs put differently.
     struct TemplateTexts {
@@ -515,8 +513,10 @@ protected:
     void completeCreation();
 
     // --- Steps the programs take in their own way.
-    // The information card of the program (null while the windows are not known).
+    // The information card and the full-picture viewer of the program (null while the windows
+    // are not known).
     virtual Tinfofenster* infoCard() const;
+    virtual Tshowfullpicture* fullPictureViewer() const;
     // The first activation's loading: option files, directory levels and checks.
     virtual void loadStartState();
     // Asks whether to quit; true to close.

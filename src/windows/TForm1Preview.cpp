@@ -105,7 +105,7 @@ void TForm1::Button24Click()
 
 void TForm1::Button25Click()
 {
-    Tshowfullpicture* viewer = windows_ ? windows_->showfullpicture.get() : FullPictureViewer;
+    Tshowfullpicture* viewer = fullPictureViewer();
     if (!viewer)
         return;
     // The preview takes its picture's own size again; the viewer gets the picture at that size.
@@ -126,6 +126,11 @@ void TForm1::Button25Click()
                                     : QString::fromLatin1(kUnableToAccess));
     };
     showViewer(*viewer, placeAndName);
+}
+
+Tshowfullpicture* TForm1::fullPictureViewer() const
+{
+    return windows_ ? windows_->showfullpicture.get() : nullptr;
 }
 
 void TForm1::showViewer(Tshowfullpicture& viewer, const std::function<void()>& placeAndName)
