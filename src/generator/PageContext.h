@@ -27,7 +27,7 @@ struct PageContext {
     qint64 PictureSizeKB = 0;
     int PictureWidth = 10;         // as written into $PIC$ (fitted with AspectRatio)
     int PictureHeight = 10;
-    int RawWidth = 0;              // the picture's own size for $DIMENSION$; 0 x 0 if unreadable
+    int RawWidth = 0;              // the picture's upright size for $DIMENSION$; 0 x 0 if unreadable
     int RawHeight = 0;
 
     QString PreviousPageName;      // file saved just before in this run; "" on the first page

@@ -65,10 +65,15 @@ QString AttributeText(const QString& text)
 
 QString LinkTarget(const QString& path)
 {
+    // "&" would start an entity, ":" after letters a URL scheme; the others end or change the
+    // path part of a URL.
+    const auto escapedInUrl = [](char16_t u) {
+        return u == '%' || u == '#' || u == '?' || u == '\\' || u == '&' || u == ':';
+    };
     // One look for anything to write otherwise: most names hold none, and come back uncopied.
-    const auto plain = [](QChar c) {
+    const auto plain = [&](QChar c) {
         const char16_t u = c.unicode();
-        return u != '%' && u != '#' && u != '?' && u != '\\' && u != '"' && u != '<' && u != '>';
+        return !escapedInUrl(u) && u != '"' && u != '<' && u != '>';
     };
     if (std::all_of(path.cbegin(), path.cend(), plain))
         return path;
@@ -76,7 +81,7 @@ QString LinkTarget(const QString& path)
     escaped.reserve(path.size() + 8);
     for (const QChar c : path) {
         const char16_t u = c.unicode();
-        if (u != '%' && u != '#' && u != '?' && u != '\\') {
+        if (!escapedInUrl(u)) {
             escaped += c;
             continue;
         }
@@ -164,9 +169,8 @@ QString DateGerman()
 
 QString NameWithoutExtension(const QString& fileName, int mode)
 {
-    const qsizetype cut = std::max(fileName.lastIndexOf(QLatin1Char('/')),
-                                   fileName.lastIndexOf(QLatin1Char(':')));
-    QString name = fileName.mid(cut + 1);
+    // Only "/" separates folders here; a ":" is part of the name.
+    QString name = LastPathPart(fileName);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot >= 0)
         name.truncate(dot);

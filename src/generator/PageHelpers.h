@@ -16,9 +16,9 @@ QString HtmlEncode(const QString& text);
 QString AttributeText(const QString& text);
 
 // A file or directory name, or a relative path of them, as the target of an href or SRC value:
-// "%", "#", "?" and "\\" are written %25, %23, %3F and %5C, so the browser asks for the file of
-// that very name, and the entities of AttributeText follow. A name without any of these
-// characters comes back as it is.
+// "%", "#", "?", "\\", "&" and ":" are written %25, %23, %3F, %5C, %26 and %3A, so the browser
+// asks for the file of that very name (never an entity, never a URL scheme), and the entities of
+// AttributeText follow. A name without any of these characters comes back as it is.
 QString LinkTarget(const QString& path);
 
 // The opening tag of a link to a name: "<a href=\"" + LinkTarget(target) + "\">".
@@ -40,7 +40,7 @@ QString DateGerman(const QString& shortDateText);
 QString DateEnglish();
 QString DateGerman();
 
-// The file name without directory (cut at the last "/" or ":") and extension; mode 0 as is,
+// The file name without directory (cut at the last "/") and extension; mode 0 as is,
 // 1 ASCII upper case, 2 ASCII lower case. Umlauts never change case.
 QString NameWithoutExtension(const QString& fileName, int mode);
 

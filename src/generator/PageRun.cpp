@@ -166,8 +166,10 @@ void ReadPictureFacts(PageContext& page)
         bytes = platform::exactFileSize(path);  // there, but not readable
     page.PictureSizeKB = bytes < 0 ? 0 : bytes / 1024;
     if (size) {
-        page.RawWidth = static_cast<quint16>(size->width);
-        page.RawHeight = static_cast<quint16>(size->height);
+        // A browser shows the picture turned by its Exif orientation: so do its facts.
+        const picture::Size upright = size->upright();
+        page.RawWidth = static_cast<quint16>(upright.width);
+        page.RawHeight = static_cast<quint16>(upright.height);
         page.PictureWidth = page.RawWidth;
         page.PictureHeight = page.RawHeight;
         if (page.Options.Main.AspectRatio) {

@@ -66,7 +66,9 @@ QByteArray TemplateBuffer::pageBytes() const
         size += line.size() + 2;
     QString text;
     text.reserve(size);
-    if (byteOrderMark_ && encoding_ == platform::TextEncoding::Utf8)
+    // A text that begins with U+FEFF needs a mark in front as well: a reader drops the first one.
+    const bool firstIsMark = !lines_.isEmpty() && lines_.first().startsWith(QChar(0xFEFF));
+    if ((byteOrderMark_ || firstIsMark) && encoding_ == platform::TextEncoding::Utf8)
         text += QChar(0xFEFF);
     for (const QString& line : lines_) {
         if (mayHoldBreaks_ && holdsBreak(line))

@@ -4,6 +4,7 @@
 #include "picture/JpegCodec.h"
 
 #include <QStringBuilder>
+#include <utility>
 
 namespace generator {
 
@@ -81,7 +82,13 @@ QString ThumbnailStrip::nextSlotValue(const PageContext& page, bool pictureMode)
             value += QStringLiteral("<BR>") + HtmlEncode(thumb);
         if (o.Hidden.ShowDimensions) {
             quint16 width = 0, height = 0;
-            ReadJpegSize(page.PictureDir + thumb, width, height);
+            const QString picturePath = page.PictureDir + thumb;
+            ReadJpegSize(picturePath, width, height);
+            // The picture's size as seen, like its own page states it; the thumbnail's own size
+            // above is the thumbnail file's, already upright.
+            const auto header = picture::ReadPictureDimensions(picturePath);
+            if (header && picture::SwapsWidthAndHeight(header->orientation))
+                std::swap(width, height);
             value += QStringLiteral("<BR>") + QString::number(width) + QLatin1Char('x')
                 + QString::number(height);
         }

@@ -39,12 +39,18 @@ private:
 
 constexpr std::uint16_t kOrientationTag = 0x0112;
 constexpr std::uint16_t kTypeShort = 3;
+constexpr size_t kEntrySize = 12;
+const unsigned char kHeader[] = {'E', 'x', 'i', 'f', 0, 0};
 }  // namespace
+
+bool IsExifBlock(const unsigned char* data, size_t length)
+{
+    return data && length >= sizeof kHeader && std::memcmp(data, kHeader, sizeof kHeader) == 0;
+}
 
 int ExifOrientation(const unsigned char* data, size_t length)
 {
-    static const unsigned char kHeader[] = {'E', 'x', 'i', 'f', 0, 0};
-    if (!data || length < sizeof kHeader + 8 || std::memcmp(data, kHeader, sizeof kHeader) != 0)
+    if (!IsExifBlock(data, length) || length < sizeof kHeader + 8)
         return 1;
     const unsigned char* tiff = data + sizeof kHeader;
     const size_t tiffLength = length - sizeof kHeader;
@@ -60,7 +66,10 @@ int ExifOrientation(const unsigned char* data, size_t length)
     if (!reader.u16(2, magic) || magic != 42 || !reader.u32(4, ifd) || !reader.u16(ifd, entries))
         return 1;
     for (std::uint32_t i = 0; i < entries; ++i) {
-        const size_t entry = size_t(ifd) + 2 + size_t(i) * 12;
+        const size_t entry = size_t(ifd) + 2 + size_t(i) * kEntrySize;
+        // An entry cut by the end of the block does not count, nor does any after it.
+        if (entry > tiffLength || tiffLength - entry < kEntrySize)
+            return 1;
         std::uint16_t tag = 0, type = 0, value = 0;
         std::uint32_t count = 0;
         if (!reader.u16(entry, tag) || !reader.u16(entry + 2, type) || !reader.u32(entry + 4, count))

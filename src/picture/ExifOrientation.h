@@ -5,8 +5,21 @@
 
 namespace picture {
 
-// `data` is the payload of an APP1 segment (starting with "Exif\0\0"). Returns 1..8 as the tag
-// says, or 1 when there is no valid tag. Never reads outside the payload.
+// Whether an APP1 payload is an Exif block: its data start with "Exif\0\0". Of a picture's APP1
+// blocks before its first scan, the first Exif block alone gives the orientation.
+bool IsExifBlock(const unsigned char* data, size_t length);
+
+// `data` is the payload of an APP1 segment (starting with "Exif\0\0"). The TIFF header ("II" or
+// "MM", 42, the offset of IFD0) leads to IFD0, whose first 0x0112 entry lying wholly inside the
+// payload decides: type SHORT, count 1 and a value 1..8 give that value. Every other case (no
+// such entry, a damaged or cut block, another type, count or value) gives 1. Never reads
+// outside the payload.
 int ExifOrientation(const unsigned char* data, size_t length);
+
+// Orientations 5 to 8 turn the picture by a quarter: it is seen with width and height swapped.
+inline bool SwapsWidthAndHeight(int orientation)
+{
+    return orientation >= 5 && orientation <= 8;
+}
 
 }  // namespace picture

@@ -67,16 +67,20 @@ void installErrorManager(ErrorManager& manager)
     manager.message[0] = '\0';
 }
 
+// The program's one orientation rule for a picture: the first APP1 block before the first scan
+// that is an Exif block decides; later APP1 blocks are not read. Needs the APP1 blocks saved.
 int orientationOf(j_decompress_ptr cinfo)
 {
     for (jpeg_saved_marker_ptr m = cinfo->marker_list; m; m = m->next) {
-        if (m->marker == JPEG_APP0 + 1) {
-            const int orientation = ExifOrientation(m->data, m->data_length);
-            if (orientation != 1)
-                return orientation;
-        }
+        if (m->marker == JPEG_APP0 + 1 && IsExifBlock(m->data, m->data_length))
+            return ExifOrientation(m->data, m->data_length);
     }
     return 1;
+}
+
+void saveExifBlocks(j_decompress_ptr cinfo)
+{
+    jpeg_save_markers(cinfo, JPEG_APP0 + 1, 0xFFFF);
 }
 
 // A libjpeg source that reads an open file in pieces and seeks over what it skips: a header
@@ -255,7 +259,7 @@ bool decode(const DecodeRequest& request, DecodeState& s, DecodedJpeg& out)
     else
         useFileSource(&s.cinfo, s.file, request.fd, kDecodeReadSize);
     if (request.forBox)
-        jpeg_save_markers(&s.cinfo, JPEG_APP0 + 1, 0xFFFF);
+        saveExifBlocks(&s.cinfo);
     jpeg_read_header(&s.cinfo, TRUE);
 
     // The claimed size decides before anything is allocated for the picture.
@@ -272,7 +276,7 @@ bool decode(const DecodeRequest& request, DecodeState& s, DecodedJpeg& out)
     out.fitted = {};
     if (request.forBox) {
         out.orientation = orientationOf(&s.cinfo);
-        const bool turned = out.orientation >= 5;
+        const bool turned = SwapsWidthAndHeight(out.orientation);
         const Size upright = FitToBox(turned ? storedHeight : storedWidth,
                                       turned ? storedWidth : storedHeight, request.box.width,
                                       request.box.height);
@@ -375,6 +379,7 @@ bool readHeader(int fd, HeaderState& s)
         return false;
     jpeg_create_decompress(&s.cinfo);
     useFileSource(&s.cinfo, s.source, fd, kHeaderReadSize);
+    saveExifBlocks(&s.cinfo);
     return jpeg_read_header(&s.cinfo, FALSE) == JPEG_HEADER_OK;
 }
 
@@ -437,7 +442,8 @@ std::optional<PictureDimensions> ReadPictureDimensions(const QString& path, qint
     std::optional<PictureDimensions> result;
     if (readHeader(file.fd(), *state))
         result = PictureDimensions{static_cast<int>(state->cinfo.image_width),
-                                   static_cast<int>(state->cinfo.image_height)};
+                                   static_cast<int>(state->cinfo.image_height),
+                                   orientationOf(&state->cinfo)};
     jpeg_destroy_decompress(&state->cinfo);
     return result;
 }

@@ -5,6 +5,7 @@
 // refused before anything is allocated for it. Calls are independent of each other, so several
 // threads may decode at once; each decode first reserves its memory on the process's decode
 // budget (DecodeBudget.h), so large ones wait for each other instead of running side by side.
+#include "picture/ExifOrientation.h"
 #include "picture/Geometry.h"
 #include "picture/Image.h"
 
@@ -21,13 +22,20 @@ namespace picture {
 inline constexpr std::int64_t kMaxPicturePixels = std::int64_t(1) << 28;
 
 struct PictureDimensions {
-    int width = 0;
+    int width = 0;  // as stored
     int height = 0;
+    int orientation = 1;  // Exif orientation, 1..8
+    // The size the picture is seen at, turned by its orientation.
+    Size upright() const
+    {
+        return SwapsWidthAndHeight(orientation) ? Size{height, width} : Size{width, height};
+    }
 };
 
-// The pixel size of a JPEG picture, read from its header (baseline and progressive alike)
-// without decoding the picture; the file is read only as far as the header goes. A missing,
-// non-JPEG or damaged file gives nothing.
+// The pixel size of a JPEG picture and its Exif orientation, read from its header (baseline and
+// progressive alike) without decoding the picture; the file is read only as far as the header
+// goes. A missing, non-JPEG or damaged file gives nothing. The orientation is read by the same
+// rule as DecodeForBox's.
 std::optional<PictureDimensions> ReadPictureDimensions(const QString& path);
 // The same, and the file's size in bytes through the same open file (-1 when it cannot be opened).
 std::optional<PictureDimensions> ReadPictureDimensions(const QString& path, qint64* fileSize);

@@ -69,8 +69,8 @@ bool syncDirectory(const QByteArray& directory)
     return synced;
 }
 
-// Claims the disk space of the first `size` bytes of the file without changing a byte of it, so a
-// full disk or a file-size limit shows before anything is overwritten: 0 or the error number.
+// Claims the disk space the new bytes need without changing an old byte, so a full disk or a
+// file-size limit shows before anything is overwritten: 0 or the error number.
 int reserveSpace(int fd, const QByteArray& bytes, qint64 oldSize)
 {
     if (bytes.isEmpty() || ::fallocate(fd, 0, 0, off_t(bytes.size())) == 0)
@@ -185,8 +185,8 @@ bool AtomicWriter::overwriteInPlace(int fd)
         error_ = error;
         return false;
     }
-    // From here only a failing device can stop the write: what it leaves is the new bytes up to
-    // the failure and the old ones after them, at the new length at least.
+    // From here only a failing device (or a file system that copies on write) can stop the write:
+    // it leaves the new bytes up to the failure and the old ones after them, not yet cut.
     int error = writeAllAt(fd, inPlaceBytes_, 0);
     if (error == 0 && ::ftruncate(fd, off_t(inPlaceBytes_.size())) != 0)
         error = errno;

@@ -1,5 +1,7 @@
 #include "thumbnailer/PictureOps.h"
 
+#include "picture/ExifOrientation.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -168,7 +170,7 @@ Image Resize(const Image& source, int width, int height)
 void Orient(const Image& stored, int orientation, Image& out)
 {
     const int w = stored.width, h = stored.height, c = stored.channels;
-    const bool swaps = orientation >= 5;
+    const bool swaps = picture::SwapsWidthAndHeight(orientation);
     out.reshape(swaps ? h : w, swaps ? w : h, c);
     for (int y = 0; y < out.height; ++y) {
         std::uint8_t* dst = out.row(y);

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace generator;
@@ -24,6 +25,9 @@ struct GoldenCase {
     QStringList pages;               // the files the run must write
     QStringList names = {};          // the pictures' names; "Beach 1.jpg" ... when empty
     const char* pageName = "page";
+    const char* pictureFolder = "holiday";  // the level's name at level 2
+    const char* thumbnailFolder = "thumbnails";
+    std::vector<int> orientations = {};     // the pictures' Exif orientations; none when empty
 };
 
 QString goldenDir(const char* name)
@@ -48,21 +52,26 @@ TEST_P(GalleryGoldenTest, GalleryMatchesTheCheckedPagesAndEveryReferenceResolves
     DirectoryLevels levels;
     GalleryRun run(state, levels, host, {boxes.responder(), clock.clock(), clock.ticks(), shell.handler()});
 
-    const QString pics = tree.mkdir("site/holiday");
+    const QString pics = tree.mkdir(QStringLiteral("site/") + QString::fromUtf8(golden.pictureFolder));
+    const QString thumbnails = QString::fromUtf8(golden.thumbnailFolder);
     const QString pagesDir = golden.level == 1 ? pics : tree.path("site/");
     for (int i = 0; i < golden.pictures; ++i) {
         const QString name = golden.names.isEmpty() ? QStringLiteral("Beach %1.jpg").arg(i + 1)
                                                     : golden.names.at(i);
         const int width = 40 + 10 * i;
-        testsupport::TestJpeg::make(width, 30).save(pics + name);
+        testsupport::TestJpeg picture = testsupport::TestJpeg::make(width, 30);
+        if (!golden.orientations.empty())
+            picture.withOrientation(golden.orientations.at(static_cast<size_t>(i)));
+        picture.save(pics + name);
         // Thumbnails as the thumbnailer leaves them: thumbnail directory + picture name.
-        QDir().mkpath(pagesDir + "thumbnails");
-        testsupport::TestJpeg::make(40, 30).save(pagesDir + "thumbnails/" + name);
+        QDir().mkpath(pagesDir + thumbnails);
+        testsupport::TestJpeg::make(40, 30).save(pagesDir + thumbnails + "/" + name);
         host.ticked << name;
     }
     host.pictureDir = pics;
     levels.setCheckedLevel(golden.level);
-    host.options.Additional.PageFileName = QString::fromLatin1(golden.pageName);
+    host.options.Additional.PageFileName = QString::fromUtf8(golden.pageName);
+    host.options.Thumbnailer.ThumbnailDirName = thumbnails;
     if (*golden.firstPageName) {
         host.options.Main.usedifferentfirst = true;
         host.options.Additional.FirstPageFileName = QString::fromLatin1(golden.firstPageName);
@@ -94,7 +103,8 @@ TEST_P(GalleryGoldenTest, GalleryMatchesTheCheckedPagesAndEveryReferenceResolves
 
     if (testsupport::chromiumProgram().isEmpty())
         GTEST_SKIP() << "Chromium is not installed: the pages were not opened in a browser";
-    const auto broken = testsupport::brokenReferences(pagePaths);
+    // The golden templates have no style sheet: each picture's box is its size attributes'.
+    const auto broken = testsupport::brokenReferences(pagePaths, testsupport::PictureBoxes::Upright);
     ASSERT_TRUE(broken.has_value()) << "Chromium did not run";
     EXPECT_EQ(*broken, QStringList{});
 }
@@ -104,11 +114,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GoldenCase{"picture-pages", 3, 1, "index", {"index.html", "page0002.html", "page0003.html"}},
         GoldenCase{"index-pages", 5, 2, "", {"page0001.html", "page0002.html"}},
-        // Names that a link must write with "%" escapes to reach their file.
-        GoldenCase{"names-in-links", 3, 2, "", {"50%#0001.html", "50%#0002.html", "50%#0003.html"},
-                   {"50% #1?.jpg", "back\\slash.jpg", "Beach 3.jpg"}, "50%#"},
-        GoldenCase{"names-in-index-links", 3, 2, "", {"x?0001.html"},
-                   {"50% #1?.jpg", "back\\slash.jpg", "Beach 3.jpg"}, "x?"}),
+        // Names that a link must write with "%" escapes to reach their file: never read as an
+        // entity ("&copy"), a URL scheme ("co:") or a fragment or query, in picture, thumbnail,
+        // page and level names.
+        GoldenCase{"names-in-links", 6, 2, "",
+                   {"p:50%#&amp0001.html", "p:50%#&amp0002.html", "p:50%#&amp0003.html",
+                    "p:50%#&amp0004.html", "p:50%#&amp0005.html", "p:50%#&amp0006.html"},
+                   {"50% #1?.jpg", "back\\slash.jpg", "a&copy.jpg", "p&amp.jpg", "x&lt;y.jpg", "co:lon.jpg"},
+                   "p:50%#&amp", "c:d&amp", "t:h&lt"},
+        GoldenCase{"names-in-index-links", 6, 2, "", {"i:x?&copy0001.html", "i:x?&copy0002.html"},
+                   {"50% #1?.jpg", "back\\slash.jpg", "a&copy.jpg", "p&amp.jpg", "x&lt;y.jpg", "co:lon.jpg"},
+                   "i:x?&copy", "c:d&amp", "t:h&lt"},
+        // Camera pictures turned by their Exif orientation (1, 6, 8): each is drawn upright.
+        GoldenCase{"turned-pictures", 3, 1, "", {"page0001.html", "page0002.html", "page0003.html"},
+                   {"upright.jpg", "right.jpg", "left.jpg"}, "page", "holiday", "thumbnails",
+                   {1, 6, 8}}),
     [](const auto& info) {
         QString name = QString::fromLatin1(info.param.name);
         return name.remove(QLatin1Char('-')).toStdString();

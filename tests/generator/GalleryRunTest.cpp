@@ -557,6 +557,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "ALT=\"Click me for full view !\" NOSAVE BORDER=0 height=10 width=10></a>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(GalleryRunTest, SlotsAreTrackedPastALongTitleInsertedBeforeThem)
+{
+    // The title, inserted first, moves everything behind it by 100 characters more than the
+    // placeholder took; the picture's name brings in a slot key of its own.
+    const QString picture = "a$TPIC$.jpg";
+    testsupport::TestJpeg::make(40, 30).save(pics + picture);
+    host.ticked = {picture};
+    host.options.Hidden.PageTitleText = QString(100, QLatin1Char('T'));
+    selectTemplate({"<!--title-->$PIC$ $TPIC$"});
+    run.Button3Click();
+    EXPECT_EQ(pageLines("page0001.html").value(0),
+              "<title>" + QString(100, QLatin1Char('T')) + "</title>"
+              "<img SRC=\"a$TPIC$.jpg\" ALT=\"All rights to this picture stay with its author\" "
+              "NOSAVE height=30 width=40> <a href=\"page0001.html\"><img SRC=\"thumbnails/a$TPIC$.jpg\" "
+              "ALT=\"Click me for full view !\" NOSAVE BORDER=0 height=10 width=10></a>");
+}
+
 namespace {
 // Rows that run whatever the scan counted: a command that only a value brings in still gets the
 // page's own value.

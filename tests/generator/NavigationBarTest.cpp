@@ -148,9 +148,11 @@ TEST(NavigationBar, PageNamesWithMarkupCannotBreakTheTag)
     const QStringList pages = {QStringLiteral("a\"b<c>.html"), QStringLiteral("x&y.html")};
     const QString bar = BuildNavigationBar(pages, 1, NoOuterLinks(1, 2));
     EXPECT_EQ(bar, QStringLiteral("<a href=\"a&quot;b&lt;c&gt;.html\">1</a>-|-2"));
-    // "&" in a name stays as it is, like every character a Windows name may hold.
+    // "&" in a link is no entity's start; the visible name keeps it.
     EXPECT_EQ(PageNameLink(QStringLiteral("x&y.html"), false, false),
-              QStringLiteral("<a href=\"x&y.html\">x&amp;y</a>"));
+              QStringLiteral("<a href=\"x%26y.html\">x&amp;y</a>"));
+    EXPECT_EQ(PageNameLink(QStringLiteral("p:1.html"), false, true),
+              QStringLiteral("<a href=\"p%3A1.html\">p:1.html</a>"));
 }
 
 TEST(NavigationBar, NeighbourPageNames)

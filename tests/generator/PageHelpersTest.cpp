@@ -49,7 +49,15 @@ TEST(PageHelpers, LinkTargetEscapesWhatAUrlWouldReadAsItsOwn)
 {
     const TextCase cases[] = {
         {"holiday/Beach 1.jpg", "holiday/Beach 1.jpg"},  // unchanged: same bytes as ever
-        {"Tom&Jerry ä.jpg", "Tom&Jerry ä.jpg"},
+        {"Tom&Jerry ä.jpg", "Tom%26Jerry ä.jpg"},
+        // Never an entity: "&copy" would be read as "©", "&amp;" as "&".
+        {"a&copy.jpg", "a%26copy.jpg"},
+        {"p&amp.jpg", "p%26amp.jpg"},
+        {"x&lt;y.jpg", "x%26lt;y.jpg"},
+        // Never a URL scheme, and every ":" alike.
+        {"co:lon.jpg", "co%3Alon.jpg"},
+        {"t:h/a:b:c.jpg", "t%3Ah/a%3Ab%3Ac.jpg"},
+        {"2004/10:30.jpg", "2004/10%3A30.jpg"},
         {"50% #1?.jpg", "50%25 %231%3F.jpg"},
         {"back\\slash/x.jpg", "back%5Cslash/x.jpg"},  // never turned into a "/"
         {"%25", "%2525"},                               // an escape in a name is a name
@@ -102,7 +110,9 @@ TEST(PageHelpers, NameWithoutExtensionCutsDirectoryAndExtensionAndCasesAsciiOnly
         {"a.b.jpg", 0, "a.b"},
         {".jpg", 1, ""},
         {"abc", 0, "abc"},
-        {"D:pic.jpg", 0, "pic"},
+        {"D:pic.jpg", 0, "D:pic"},  // ":" is no drive or folder separator here
+        {"co:lon.jpg", 0, "co:lon"},
+        {"/pics/a:b/c:d.jpg", 0, "c:d"},
         {"äbc.jpg", 1, "äBC"},
         {"ÄBC.JPG", 2, "Äbc"},
         {"dir.x/name", 0, "name"},

@@ -23,6 +23,20 @@ struct EngineFixture : ::testing::Test {
 };
 }  // namespace
 
+TEST(TemplateBufferFile, ASavedTemplateThatBeginsWithUFEFFLoadsBackWithIt)
+{
+    testsupport::TempTree tree;
+    for (const bool mark : {false, true}) {
+        TemplateBuffer buffer;
+        buffer.setLines({QStringLiteral("\uFEFF<p>$PIC$</p>"), QStringLiteral("end")});
+        buffer.setByteOrderMark(mark);
+        ASSERT_TRUE(buffer.save(tree.path("t.html"), platform::Durability::UserWork));
+        TemplateBuffer loaded;
+        ASSERT_TRUE(loaded.load(tree.path("t.html")));
+        EXPECT_EQ(loaded.lines(), buffer.lines()) << mark;
+    }
+}
+
 TEST(CommandSearch, FoldsOnlyAsciiLetters)
 {
     struct Case { const char* line; const char* key; qsizetype expected; };

@@ -143,9 +143,27 @@ TEST_F(StripFixture, ShowLinesComeFromTheFullPicture)
     templateLines({QStringLiteral("$TPIC$"), QStringLiteral("$TPIC$"), QStringLiteral("[$TPIC$]")});
     const QStringList lines = fill(0);
     const QString tom = QStringLiteral("Tom&Jerry.jpg");
-    EXPECT_EQ(lines.value(0), Slot(tom, tom, tom) + QStringLiteral("<BR>Tom&amp;Jerry.jpg<BR>1600x1200<BR>245 kb"));
+    const QString tomInLinks = QStringLiteral("Tom%26Jerry.jpg");
+    EXPECT_EQ(lines.value(0), Slot(tomInLinks, tomInLinks, tom)
+                                  + QStringLiteral("<BR>Tom&amp;Jerry.jpg<BR>1600x1200<BR>245 kb"));
     EXPECT_TRUE(lines.value(1).endsWith(QStringLiteral("<BR>p.jpg<BR>0x0<BR>1 kb"))) << lines.value(1).toStdString();
     EXPECT_EQ(lines.value(2), QStringLiteral("[]"));  // an exhausted slot gets no lines
+}
+
+TEST_F(StripFixture, ShowLinesStateThePictureUprightAndTheThumbnailAsRead)
+{
+    // Pictures stored 60 x 30; their thumbnails (made upright by the thumbnailer) 40 x 30.
+    const QStringList names = {QStringLiteral("o1.jpg"), QStringLiteral("o6.jpg"), QStringLiteral("o8.jpg")};
+    pictures(names);
+    tree.write(QStringLiteral("pics/o1.jpg"), TestJpeg::make(60, 30).withOrientation(1).bytes());
+    tree.write(QStringLiteral("pics/o6.jpg"), TestJpeg::make(60, 30).withOrientation(6).bytes());
+    tree.write(QStringLiteral("pics/o8.jpg"), TestJpeg::make(60, 30).withOrientation(8).bytes());
+    page.Options.Hidden.ShowDimensions = true;
+    templateLines({QStringLiteral("$TPIC$"), QStringLiteral("$TPIC$"), QStringLiteral("$TPIC$")});
+    const QStringList lines = fill(0);
+    EXPECT_EQ(lines.value(0), Slot(names[0], names[0]) + QStringLiteral("<BR>60x30"));
+    EXPECT_EQ(lines.value(1), Slot(names[1], names[1]) + QStringLiteral("<BR>30x60"));
+    EXPECT_EQ(lines.value(2), Slot(names[2], names[2]) + QStringLiteral("<BR>30x60"));
 }
 
 TEST_F(StripFixture, IndexPagesContinueWhereThePreviousStoppedAndStayExhausted)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <initializer_list>
 #include <vector>
 
 using namespace picture;
@@ -43,8 +44,14 @@ TEST(ThumbnailGeometry, DecoderShrinksAsFarAsTheFittedSizeAllows)
 }
 
 namespace {
-// An APP1 payload with one IFD entry, in either byte order.
-QByteArray exif(bool bigEndian, quint16 tag, quint16 type, quint32 count, quint16 value)
+struct Entry {
+    quint16 tag, type;
+    quint32 count;
+    quint16 value;
+};
+
+// An APP1 payload with these IFD0 entries, in either byte order.
+QByteArray exif(bool bigEndian, std::initializer_list<Entry> entries)
 {
     auto u16 = [&](quint16 v) {
         QByteArray two;
@@ -55,8 +62,16 @@ QByteArray exif(bool bigEndian, quint16 tag, quint16 type, quint32 count, quint1
     auto u32 = [&](quint32 v) {
         return bigEndian ? u16(quint16(v >> 16)) + u16(quint16(v)) : u16(quint16(v)) + u16(quint16(v >> 16));
     };
-    return QByteArray("Exif\0\0", 6) + (bigEndian ? "MM" : "II") + u16(42) + u32(8) + u16(1)
-        + u16(tag) + u16(type) + u32(count) + u16(value) + u16(0) + u32(0);
+    QByteArray payload = QByteArray("Exif\0\0", 6) + (bigEndian ? "MM" : "II") + u16(42) + u32(8)
+        + u16(quint16(entries.size()));
+    for (const Entry& e : entries)
+        payload += u16(e.tag) + u16(e.type) + u32(e.count) + u16(e.value) + u16(0);
+    return payload + u32(0);
+}
+
+QByteArray exif(bool bigEndian, quint16 tag, quint16 type, quint32 count, quint16 value)
+{
+    return exif(bigEndian, {{tag, type, count, value}});
 }
 
 int orientationOf(const QByteArray& payload)
@@ -67,10 +82,12 @@ int orientationOf(const QByteArray& payload)
 }
 }  // namespace
 
-TEST(ExifOrientation, ReadsTheTagInBothByteOrders)
+TEST(ExifOrientation, ReadsTheFirstOrientationEntryInBothByteOrders)
 {
     EXPECT_EQ(orientationOf(exif(false, 0x0112, 3, 1, 6)), 6);
     EXPECT_EQ(orientationOf(exif(true, 0x0112, 3, 1, 8)), 8);
+    EXPECT_EQ(orientationOf(exif(true, {{0x010F, 2, 4, 0}, {0x0112, 3, 1, 5}})), 5);
+    EXPECT_EQ(orientationOf(exif(false, {{0x0112, 3, 1, 7}, {0x0112, 3, 1, 2}})), 7);
 }
 
 TEST(ExifOrientation, AnythingUnreadableMeansAsStored)
@@ -83,17 +100,25 @@ TEST(ExifOrientation, AnythingUnreadableMeansAsStored)
     manyEntries[15] = char(0x7F);
     QByteArray badOrder = good;
     badOrder[6] = 'X';
+    QByteArray badMagic = good;
+    badMagic[8] = 43;
     struct Case { const char* name; QByteArray payload; };
     const Case cases[] = {
         {"no Exif header", good.mid(6)},
         {"unknown byte order", badOrder},
+        {"not 42 after the byte order", badMagic},
         {"IFD offset past the end", farOffset},
         {"more entries than bytes", manyEntries},
         {"cut inside the entry", good.left(20)},
+        // The value is there, but the entry does not lie wholly inside the block.
+        {"cut after the entry's value", good.left(6 + 8 + 2 + 10)},
         {"cut inside the header", good.left(9)},
         {"value out of range", exif(false, 0x0112, 3, 1, 9)},
         {"value zero", exif(false, 0x0112, 3, 1, 0)},
         {"not a SHORT", exif(false, 0x0112, 4, 1, 6)},
+        {"count 2", exif(false, 0x0112, 3, 2, 6)},
+        {"the first orientation entry is not a SHORT, the second is",
+         exif(false, {{0x0112, 4, 1, 6}, {0x0112, 3, 1, 6}})},
         {"other tag only", exif(false, 0x0110, 3, 1, 6)},
         {"empty", QByteArray()},
     };

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -292,5 +293,77 @@ TEST(JpegCodec, EncodedPicturesDecodeToTheSameSizeAndColours)
         EXPECT_EQ(back->channels, channels);
         for (std::uint8_t sample : back->pixels)
             ASSERT_NEAR(sample, 90, 2) << channels;
+    }
+}
+
+namespace {
+struct OrientationCase {
+    const char* name;
+    QByteArray bytes;
+    int orientation;
+};
+
+void PrintTo(const OrientationCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+std::vector<OrientationCase> orientationCases()
+{
+    const TestJpeg plain = TestJpeg::make(40, 30);
+    const QByteArray xmp("http://ns.adobe.com/xap/1.0/\0<x/>", 34);
+    const QByteArray cutExif = TestJpeg::orientationBlock(6).left(20);
+    // withSegment puts each block before those already there: the last call comes first.
+    return {
+        {"no Exif block", plain.bytes(), 1},
+        {"one Exif block", TestJpeg(plain).withOrientation(6).bytes(), 6},
+        {"another APP1 block before the Exif block",
+         TestJpeg(plain).withOrientation(8).withSegment(0xE1, xmp).bytes(), 8},
+        {"a second Exif block is not read",
+         TestJpeg(plain).withOrientation(6).withOrientation(1).bytes(), 1},
+        {"a damaged first Exif block means as stored, whatever follows",
+         TestJpeg(plain).withOrientation(6).withSegment(0xE1, cutExif).bytes(), 1},
+        {"an Exif block in APP2 is no Exif block",
+         TestJpeg(plain).withSegment(0xE2, TestJpeg::orientationBlock(6)).bytes(), 1},
+        {"an Exif block after the first scan is not read",
+         TestJpeg(plain).withSegment(0xE1, TestJpeg::orientationBlock(6), true).bytes(), 1},
+    };
+}
+
+class OrientationRule : public testing::TestWithParam<OrientationCase> {};
+}  // namespace
+
+// The header read (page facts) and the decode (thumbnails) read the orientation by one rule.
+TEST_P(OrientationRule, HeaderAndDecodeAgree)
+{
+    const OrientationCase& c = GetParam();
+    TempTree tree;
+    const QString path = tree.write(QStringLiteral("o.jpg"), c.bytes);
+    const auto header = ReadPictureDimensions(path);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->orientation, c.orientation);
+    QString error;
+    const auto decoded = picture::DecodeForBox(c.bytes, {20, 20}, false, &error);
+    ASSERT_TRUE(decoded) << error.toStdString();
+    EXPECT_EQ(decoded->orientation, c.orientation);
+    picture::DecodedJpeg fromFile;
+    ASSERT_TRUE(picture::DecodeFileForBox(path, {20, 20}, false, fromFile, &error));
+    EXPECT_EQ(fromFile.orientation, c.orientation);
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureHeader, OrientationRule, testing::ValuesIn(orientationCases()));
+
+TEST(PictureHeader, TheUprightSizeSwapsSidesForOrientationsFiveToEight)
+{
+    TempTree tree;
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        const QString path =
+            tree.write(QStringLiteral("o.jpg"), TestJpeg::make(40, 30).withOrientation(orientation).bytes());
+        const auto header = ReadPictureDimensions(path);
+        ASSERT_TRUE(header) << orientation;
+        EXPECT_EQ(header->width, 40) << "stored, " << orientation;
+        EXPECT_EQ(header->height, 30) << "stored, " << orientation;
+        const picture::Size expected = orientation >= 5 ? picture::Size{30, 40} : picture::Size{40, 30};
+        EXPECT_EQ(header->upright(), expected) << orientation;
     }
 }

@@ -45,6 +45,37 @@ TEST(FileListOrder, FoldsAsciiCaseThenComparesOrdinallyWithoutNumberOrder)
                                   "z.jpg", "Zeta.jpg", "äb.jpg"}));
 }
 
+struct PrefixCase {
+    const char* shorter;
+    const char* longer;
+    friend void PrintTo(const PrefixCase& c, std::ostream* os) { *os << c.shorter << " < " << c.longer; }
+};
+
+class FileListPrefix : public ::testing::TestWithParam<PrefixCase> {};
+
+// A name comes before every longer name that starts with it, whatever the letter case.
+TEST_P(FileListPrefix, ANameComesBeforeTheLongerNamesStartingWithIt)
+{
+    const QString shorter = QString::fromUtf8(GetParam().shorter);
+    const QString longer = QString::fromUtf8(GetParam().longer);
+    EXPECT_TRUE(fileNameLess(shorter, longer));
+    EXPECT_FALSE(fileNameLess(longer, shorter));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileListPrefix,
+    ::testing::Values(PrefixCase{"Holiday", "Holiday 2"}, PrefixCase{"a", "Ab"},
+                      PrefixCase{"A", "ab"}, PrefixCase{"", "a"}, PrefixCase{"ä", "äb"}));
+
+TEST(FileListing, ListsANameBeforeTheLongerNamesStartingWithIt)
+{
+    testsupport::TempTree tree;
+    for (const char* name : {"Holiday 2", "Ab", "Holiday", "a"})
+        tree.write(QString::fromLatin1(name), "x");
+    EXPECT_EQ(listFiles(tree.path(), QStringLiteral("*")),
+              (QStringList{"a", "Ab", "Holiday", "Holiday 2"}));
+}
+
 TEST(FileListing, ListsMatchingRegularFilesAndLinksButNoHiddenNamesOrDirectories)
 {
     testsupport::TempTree tree;

@@ -9,7 +9,8 @@
 
 namespace testsupport {
 namespace {
-// Loads each page in a frame, then checks its pictures and asks for each link's target.
+// Loads each page in a frame, then checks its pictures (loaded, drawn in their upright aspect)
+// and asks for each link's target.
 const char* const kCheckerScript = R"(
 <html><body><pre id="result">pending</pre><script>
 function reachable(url) {
@@ -30,8 +31,21 @@ async function run() {
     const doc = frame.contentDocument;
     const name = page.substring(page.lastIndexOf('/') + 1);
     if (!doc || !doc.body) { broken.push(name + ' unreadable'); continue; }
-    for (const img of doc.images)
-      if (!img.complete || img.naturalWidth === 0) broken.push(name + ' img ' + img.getAttribute('src'));
+    for (const img of doc.images) {
+      if (!img.complete || img.naturalWidth === 0) {
+        broken.push(name + ' img ' + img.getAttribute('src'));
+        continue;
+      }
+      // The natural size is the upright one (turned by the Exif orientation); the drawn box
+      // must have its aspect, within a pixel of rounding either way.
+      if (!CHECK_ASPECT) continue;
+      const box = img.getBoundingClientRect();
+      const aspect = img.naturalWidth / img.naturalHeight;
+      if (Math.abs(box.width - box.height * aspect) > Math.max(1, aspect) + 0.01)
+        broken.push(name + ' squeezed ' + img.getAttribute('src') + ' ' + Math.round(box.width) + 'x'
+                    + Math.round(box.height) + ' drawn, ' + img.naturalWidth + 'x' + img.naturalHeight
+                    + ' upright');
+    }
     for (const a of doc.querySelectorAll('a[href]'))
       if (!(await reachable(a.href))) broken.push(name + ' link ' + a.getAttribute('href'));
     frame.remove();
@@ -53,7 +67,7 @@ QString chromiumProgram()
     return {};
 }
 
-std::optional<QStringList> brokenReferences(const QStringList& pagePaths)
+std::optional<QStringList> brokenReferences(const QStringList& pagePaths, PictureBoxes boxes)
 {
     const QString program = chromiumProgram();
     if (program.isEmpty())
@@ -64,6 +78,8 @@ std::optional<QStringList> brokenReferences(const QStringList& pagePaths)
         urls << QLatin1Char('"') + QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QLatin1Char('"');
     QString html = QString::fromUtf8(kCheckerScript);
     html.replace(QStringLiteral("PAGES"), QLatin1Char('[') + urls.join(QLatin1Char(',')) + QLatin1Char(']'));
+    html.replace(QStringLiteral("CHECK_ASPECT"),
+                 boxes == PictureBoxes::Upright ? QStringLiteral("true") : QStringLiteral("false"));
     const QString checker = work.filePath(QStringLiteral("checker.html"));
     QFile file(checker);
     if (!file.open(QIODevice::WriteOnly))

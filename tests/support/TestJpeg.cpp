@@ -98,18 +98,29 @@ TestJpeg& TestJpeg::dropSegment(unsigned char marker)
     return *this;
 }
 
-TestJpeg& TestJpeg::withOrientation(int orientation)
+QByteArray TestJpeg::orientationBlock(int orientation)
 {
     // Little-endian TIFF, one entry: tag 0x0112, type SHORT, count 1, the value, next IFD 0.
     QByteArray payload("Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0", 24);
     payload += char(orientation);
     payload += QByteArray(7, '\0');
+    return payload;
+}
+
+TestJpeg& TestJpeg::withOrientation(int orientation)
+{
+    return withSegment(0xE1, orientationBlock(orientation));
+}
+
+TestJpeg& TestJpeg::withSegment(unsigned char marker, const QByteArray& payload, bool afterScan)
+{
     const int length = static_cast<int>(payload.size()) + 2;
-    QByteArray segment("\xFF\xE1", 2);
+    QByteArray segment("\xFF", 1);
+    segment += char(marker);
     segment += char(length >> 8);
     segment += char(length & 0xFF);
     segment += payload;
-    bytes_.insert(2, segment);
+    bytes_.insert(afterScan ? bytes_.size() - 2 : 2, segment);
     return *this;
 }
 

@@ -20,6 +20,11 @@ public:
     TestJpeg& dropSegment(unsigned char marker);
     // Puts an Exif block holding only the orientation tag (1..8) right after the start marker.
     TestJpeg& withOrientation(int orientation);
+    // Puts a segment with this marker and payload right after the start marker (so before every
+    // segment already there), or right before the end marker when `afterScan`.
+    TestJpeg& withSegment(unsigned char marker, const QByteArray& payload, bool afterScan = false);
+    // The payload of withOrientation's Exif block.
+    static QByteArray orientationBlock(int orientation);
     // Makes the frame header (baseline or progressive) claim another size; the picture data stays.
     TestJpeg& claimingSize(int width, int height);
     // Writes the bytes to a file; returns false on failure.
