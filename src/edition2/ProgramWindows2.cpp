@@ -20,7 +20,7 @@ ProgramWindows2::ProgramWindows2()
 {
     destinationwin->setWindows(Form1.get(), copywin.get());
     copywin->setWindows(Form1.get(), destinationwin.get());
-    showfullpicture->setMainWindow(Form1.get());
+    Form1->setViewer(showfullpicture.get());
     Form1->setWindows2(this);
 }
 

@@ -139,11 +139,6 @@ windows::Tinfofenster* TForm1::infoCard() const
     return windows2_ ? windows2_->infofenster.get() : nullptr;
 }
 
-windows::Tshowfullpicture* TForm1::fullPictureViewer() const
-{
-    return windows2_ ? windows2_->showfullpicture.get() : nullptr;
-}
-
 void TForm1::loadStartState()
 {
     // A bad number is shown once and the start-up goes on.
@@ -220,9 +215,10 @@ void TForm1::guardCommandEdit(QLineEdit*, const char*)
     // Version 2 keeps the command texts as they are typed.
 }
 
-void TForm1::showViewer(windows::Tshowfullpicture& viewer, const std::function<void()>& placeAndName)
+void TForm1::showViewer(windows::Tshowfullpicture& viewer)
 {
-    placeAndName();
+    // The viewer shows the preview as it is; it asks for nothing when it shows.
+    handPreviewTo(viewer);
     viewer.exec();
 }
 

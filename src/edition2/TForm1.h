@@ -66,7 +66,6 @@ public:
 
 protected:
     windows::Tinfofenster* infoCard() const override;
-    windows::Tshowfullpicture* fullPictureViewer() const override;
     void loadStartState() override;
     bool confirmClose() override;
     void saveOnClose() override;
@@ -79,8 +78,7 @@ protected:
     QString thumbnailDirName() const override;
     void guardCommandEdit(QLineEdit* edit, const char* command) override;
     std::vector<Lockable> lockList() const override;
-    void showViewer(windows::Tshowfullpicture& viewer,
-                    const std::function<void()>& placeAndName) override;
+    void showViewer(windows::Tshowfullpicture& viewer) override;
 
 private:
     void buildMenu2();

@@ -2,6 +2,7 @@
 
 #include "picture/DecodeBudget.h"
 #include "picture/ExifOrientation.h"
+#include "picture/Upright.h"
 
 #include <QFile>
 
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -181,6 +183,8 @@ struct DecodeRequest {
     Size box;
     int scaleDenominator = 1;
     bool greyscale = false;
+    bool readOrientation = false;  // for a picture to be turned upright afterwards
+    Size covering;                 // when set: the scale at which the upright picture covers it
 };
 
 // Everything that must survive a jump back lives outside the function that set the jump.
@@ -258,7 +262,7 @@ bool decode(const DecodeRequest& request, DecodeState& s, DecodedJpeg& out)
                      static_cast<unsigned long>(request.bytes->size()));
     else
         useFileSource(&s.cinfo, s.file, request.fd, kDecodeReadSize);
-    if (request.forBox)
+    if (request.forBox || request.readOrientation)
         saveExifBlocks(&s.cinfo);
     jpeg_read_header(&s.cinfo, TRUE);
 
@@ -282,6 +286,15 @@ bool decode(const DecodeRequest& request, DecodeState& s, DecodedJpeg& out)
                                       request.box.height);
         out.fitted = turned ? Size{upright.height, upright.width} : upright;
         denominator = static_cast<unsigned>(DctScaleDenominator(storedWidth, storedHeight, out.fitted));
+    } else if (request.readOrientation) {
+        out.orientation = orientationOf(&s.cinfo);
+        if (request.covering.width > 0 && request.covering.height > 0) {
+            // The size as seen must cover the box: a turned picture's stored width covers its height.
+            const Size stored = SwapsWidthAndHeight(out.orientation)
+                ? Size{request.covering.height, request.covering.width}
+                : request.covering;
+            denominator = static_cast<unsigned>(DctScaleDenominator(storedWidth, storedHeight, stored));
+        }
     }
     s.cinfo.scale_num = 1;
     s.cinfo.scale_denom = denominator;
@@ -490,6 +503,52 @@ std::optional<Image> DecodeJpegFile(const QString& path, int scaleDenominator, Q
     if (!decoded)
         return std::nullopt;
     return std::move(decoded->picture);
+}
+
+namespace {
+std::optional<Image> decodeUprightFile(const QString& path, DecodeRequest request, QString* error)
+{
+    const OpenFile file(path);
+    if (file.fd() < 0) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    request.fd = file.fd();
+    request.readOrientation = true;
+    std::optional<DecodedJpeg> decoded = decodeBytes(request, error);
+    if (!decoded)
+        return std::nullopt;
+    if (decoded->orientation == 1)
+        return std::move(decoded->picture);
+    try {
+        Image upright;
+        Orient(decoded->picture, decoded->orientation, upright);
+        return upright;
+    } catch (const std::bad_alloc&) {
+        if (error)
+            *error = QStringLiteral("picture too large: out of memory");
+        return std::nullopt;
+    }
+}
+}  // namespace
+
+std::optional<Image> DecodeUprightJpegFile(const QString& path, int scaleDenominator,
+                                           QString* error)
+{
+    if (!supportedScale(scaleDenominator, error))
+        return std::nullopt;
+    DecodeRequest request;
+    request.scaleDenominator = scaleDenominator;
+    return decodeUprightFile(path, request, error);
+}
+
+std::optional<Image> DecodeUprightJpegFileCovering(const QString& path, Size covering,
+                                                   QString* error)
+{
+    DecodeRequest request;
+    request.covering = covering;
+    return decodeUprightFile(path, request, error);
 }
 
 std::optional<DecodedJpeg> DecodeForBox(const QByteArray& bytes, Size box, bool greyscale,

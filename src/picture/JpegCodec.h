@@ -46,6 +46,15 @@ std::optional<PictureDimensions> ReadPictureDimensions(const QString& path, qint
 std::optional<Image> DecodeJpeg(const QByteArray& bytes, int scaleDenominator, QString* error);
 std::optional<Image> DecodeJpegFile(const QString& path, int scaleDenominator, QString* error);
 
+// The picture as it is to be seen: decoded as DecodeJpegFile does, then turned by its Exif
+// orientation (5..8 swap width and height), by the rule the thumbnailer uses.
+std::optional<Image> DecodeUprightJpegFile(const QString& path, int scaleDenominator,
+                                           QString* error);
+// The same, shrunk by the decoder as far as it can while the picture as seen still covers
+// `covering` in both directions.
+std::optional<Image> DecodeUprightJpegFileCovering(const QString& path, Size covering,
+                                                   QString* error);
+
 struct DecodedJpeg {
     Image picture;        // as stored, shrunk by the decoder where it could
     int orientation = 1;  // Exif orientation, 1..8

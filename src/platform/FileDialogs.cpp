@@ -1,5 +1,6 @@
 #include "platform/FileDialogs.h"
 
+#include "platform/AskingWindow.h"
 #include "platform/HookSlot.h"
 
 namespace platform {
@@ -18,7 +19,12 @@ FileDialogResponder setFileDialogResponder(FileDialogResponder next)
 
 QString runFileDialog(const FileDialogRequest& request)
 {
-    return responder() ? responder().get()(request) : QString();
+    if (!responder())
+        return QString();
+    FileDialogRequest owned = request;
+    if (!owned.owner)
+        owned.owner = AskingWindow::current();
+    return responder().get()(owned);
 }
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+class QObject;
+
 namespace platform {
 
 // Directory: an existing directory is chosen (only directories are shown; the filter and the
@@ -18,6 +20,7 @@ struct FileDialogRequest {
     QString filter;         // e.g. "Command Config Datas (*.ccd)"
     QString defaultSuffix;  // without the dot, e.g. "ccd"
     QString directory;      // where the dialog starts; a missing one falls back to the toolkit's
+    QObject* owner = nullptr;  // the asking window; runFileDialog fills in the current one
 };
 
 using FileDialogResponder = std::function<QString(const FileDialogRequest&)>;
@@ -25,7 +28,8 @@ using FileDialogResponder = std::function<QString(const FileDialogRequest&)>;
 // Installs the responder; returns the previous one so a test can put it back.
 FileDialogResponder setFileDialogResponder(FileDialogResponder responder);
 
-// Runs the dialog. Without a responder (no window side) every dialog counts as cancelled.
+// Runs the dialog, owned by the current asking window (AskingWindow.h) unless the request names
+// one. Without a responder (no window side) every dialog counts as cancelled.
 QString runFileDialog(const FileDialogRequest& request);
 
 }  // namespace platform

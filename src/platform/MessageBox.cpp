@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 
+#include "platform/AskingWindow.h"
 #include "platform/HookSlot.h"
 
 namespace platform {
@@ -19,7 +20,7 @@ MessageBoxResponder setMessageBoxResponder(MessageBoxResponder next)
 int MessageBox(const QString& text, const QString& caption, unsigned flags)
 {
     if (responder())
-        return responder().get()(MessageBoxRequest{text, caption, flags});
+        return responder().get()(MessageBoxRequest{text, caption, flags, AskingWindow::current()});
     const unsigned buttons = flags & kButtonMask;
     return (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) ? IDYES : IDOK;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+class QObject;
+
 namespace platform {
 
 // Button sets and icons (the values the messages were written against).
@@ -28,6 +30,7 @@ struct MessageBoxRequest {
     QString text;     // as the program wrote it, "\r" breaks kept
     QString caption;
     unsigned flags = MB_OK;
+    QObject* owner = nullptr;  // the asking window (AskingWindow.h); null = the main window
 };
 
 using MessageBoxResponder = std::function<int(const MessageBoxRequest&)>;
@@ -35,7 +38,7 @@ using MessageBoxResponder = std::function<int(const MessageBoxRequest&)>;
 // Installs the responder; returns the previous one so a test can put it back.
 MessageBoxResponder setMessageBoxResponder(MessageBoxResponder responder);
 
-// Shows the box and returns the button pressed. Without a responder (no window side) the box
+// Shows the box, owned by the current asking window, and returns the button pressed. Without a responder (no window side) the box
 // is answered with its default button: OK, or Yes.
 int MessageBox(const QString& text, const QString& caption, unsigned flags = MB_OK);
 

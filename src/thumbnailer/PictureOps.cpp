@@ -1,7 +1,5 @@
 #include "thumbnailer/PictureOps.h"
 
-#include "picture/ExifOrientation.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -165,29 +163,6 @@ Image Resize(const Image& source, int width, int height)
     Image out, between;
     Resize(source, width, height, out, between);
     return out;
-}
-
-void Orient(const Image& stored, int orientation, Image& out)
-{
-    const int w = stored.width, h = stored.height, c = stored.channels;
-    const bool swaps = picture::SwapsWidthAndHeight(orientation);
-    out.reshape(swaps ? h : w, swaps ? w : h, c);
-    for (int y = 0; y < out.height; ++y) {
-        std::uint8_t* dst = out.row(y);
-        for (int x = 0; x < out.width; ++x) {
-            int sx = x, sy = y;
-            switch (orientation) {
-            case 2: sx = w - 1 - x; break;
-            case 3: sx = w - 1 - x; sy = h - 1 - y; break;
-            case 4: sy = h - 1 - y; break;
-            case 5: sx = y; sy = x; break;
-            case 6: sx = y; sy = h - 1 - x; break;
-            case 7: sx = w - 1 - y; sy = h - 1 - x; break;
-            case 8: sx = w - 1 - y; sy = x; break;
-            }
-            std::memcpy(dst + x * c, stored.row(sy) + sx * c, static_cast<size_t>(c));
-        }
-    }
 }
 
 void Compose(const Image& picture, int width, int height, const std::uint8_t* background, Image& out)

@@ -1,6 +1,6 @@
 #pragma once
-// The pixel work of a thumbnail after decoding: scaling with a smooth filter, turning the
-// picture upright by its Exif orientation, and centring it on the background.
+// The pixel work of a thumbnail after decoding: scaling with a smooth filter and centring it on
+// the background (turning it upright is the picture library's Orient).
 #include "picture/Image.h"
 
 #include <cstdint>
@@ -15,10 +15,6 @@ Image Resize(const Image& source, int width, int height);
 // The same into `out`, with `between` for the picture scaled in one direction; both buffers are
 // reused (Image::reshape). `out` and `between` must not be `source`.
 void Resize(const Image& source, int width, int height, Image& out, Image& between);
-
-// Into `out` (not `stored`): the picture as it is to be seen for an Exif orientation 2..8
-// (5..8 swap width and height); orientation 1 needs no call.
-void Orient(const Image& stored, int orientation, Image& out);
 
 // Into `out`: a width x height picture of the background colour with `picture` centred on it.
 // `background` holds one sample per channel of the picture (R, G, B or grey).

@@ -1,5 +1,6 @@
 #include "thumbnailer/Thumbnail.h"
 
+#include "picture/Upright.h"
 #include "thumbnailer/PictureOps.h"
 
 #include <cmath>
@@ -57,7 +58,7 @@ std::optional<QByteArray> MakeThumbnail(const QString& picturePath, const Thumbn
         Resize(w.decoded.picture, w.decoded.fitted.width, w.decoded.fitted.height, w.scaled, w.between);
         const picture::Image* upright = &w.scaled;
         if (w.decoded.orientation >= 2 && w.decoded.orientation <= 8) {
-            Orient(w.scaled, w.decoded.orientation, w.upright);
+            picture::Orient(w.scaled, w.decoded.orientation, w.upright);
             upright = &w.upright;
         }
         std::uint8_t background[3] = {0, 0, 0};

@@ -4,17 +4,29 @@
 #include "windows/PictureImage.h"
 
 namespace windows {
-
-std::optional<QImage> LoadPicture(const QString& path, int denominator)
+namespace {
+std::optional<QImage> toQImage(const std::optional<picture::Image>& image)
 {
-    QString error;
-    const std::optional<picture::Image> image = picture::DecodeJpegFile(path, denominator, &error);
     if (!image)
         return std::nullopt;
     QImage converted = ToQImage(*image);
     if (converted.isNull())  // no memory for the copy: as a picture that cannot be loaded
         return std::nullopt;
     return converted;
+}
+}  // namespace
+
+std::optional<QImage> LoadPicture(const QString& path, int denominator)
+{
+    QString error;
+    return toQImage(picture::DecodeUprightJpegFile(path, denominator, &error));
+}
+
+std::optional<QImage> LoadPictureCovering(const QString& path, QSize covering)
+{
+    QString error;
+    return toQImage(picture::DecodeUprightJpegFileCovering(
+        path, {covering.width(), covering.height()}, &error));
 }
 
 }  // namespace windows

@@ -1,7 +1,5 @@
 #include "windows/PicturePreview.h"
 
-#include "picture/Geometry.h"
-#include "picture/JpegCodec.h"
 #include "windows/PictureLoading.h"
 
 #include <QLabel>
@@ -11,13 +9,8 @@ namespace windows {
 
 bool ShowPreview(QLabel* box, const QString& path)
 {
-    const auto size = picture::ReadPictureDimensions(path);
-    if (!size)
-        return false;
     // Large pictures are shrunk by the decoder, never below the box.
-    const int denominator = picture::DctScaleDenominator(size->width, size->height,
-                                                         {box->width(), box->height()});
-    const std::optional<QImage> image = LoadPicture(path, denominator);
+    const std::optional<QImage> image = LoadPictureCovering(path, box->size());
     if (!image)
         return false;
     box->setPixmap(QPixmap::fromImage(

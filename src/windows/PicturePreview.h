@@ -1,8 +1,8 @@
 #pragma once
 // Previews in the small picture boxes of the sorting-list window and the picture-choice dialog:
-// the picture is decoded by the program's picture library, scaled down by the decoder where it
-// is much larger than the box, and shown stretched to the box. A picture that cannot be loaded
-// leaves the box as it was, without a message.
+// the picture is decoded by the program's picture library, upright by its Exif orientation,
+// scaled down by the decoder where it is much larger than the box, and shown stretched to the
+// box. A picture that cannot be loaded leaves the box as it was, without a message.
 #include <QString>
 
 class QLabel;

@@ -38,7 +38,7 @@ ProgramWindows::ProgramWindows()
     Quickinfo = std::make_unique<TQuickinfo>();
     filelistedit = std::make_unique<Tfilelistedit>();
     Form2 = std::make_unique<TForm2>();
-    showfullpicture->setMainWindow(Form1.get());
+    Form1->setViewer(showfullpicture.get());
     hiddenoptwindow->setUseLamps({filelistwindow->MyLed6, filelistwindow->MyLed7,
                                   filelistwindow->MyLed8, filelistwindow->MyLed9,
                                   filelistwindow->MyLed10});

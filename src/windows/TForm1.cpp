@@ -82,6 +82,9 @@ TForm1::TForm1(Edition edition, const MainWindowTexts& texts, QWidget* parent)
 void TForm1::completeCreation()
 {
     FormCreate();
+    // The start directory's lists are filled already; their change handlers do not run while the
+    // window is built (they would run the level logic and write option files).
+    showListStates();
     // Handlers are connected once every control has its first state, so building the window
     // runs none of them.
     connectHandlers();

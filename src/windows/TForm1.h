@@ -14,8 +14,10 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -83,6 +85,8 @@ public:
     // How the program ends after a confirmed close (tests replace it).
     std::function<void()> EndProgram;
 
+    // The full-picture viewer the preview opens; the preview answers its steps and ticks.
+    void setViewer(Tshowfullpicture* viewer);
 
     // The words of the template choice, which the two programs put differently.
     struct TemplateTexts {
@@ -171,6 +175,8 @@ public:
     void FileListBox1Change();
     void FileListBox2Change();
     void FileListBox3Change();
+    // The buttons and the indicator that follow the lists, set from what the lists hold now.
+    void showListStates();
     void Button29Click();  // refresh thumbnails
     void ToolButton6Click();  // folder picker
     void ToolButton4Click();  // check all
@@ -187,11 +193,8 @@ public:
     void Button25Click();  // show full picture
     void Button24Click();  // back to the thumbnail list
     void FitPreviewImage();
-    // The picture the preview shows, at its own size (null when none was loaded).
+    // The picture the preview shows, upright at its own size (null when none was loaded).
     const QImage& previewPicture() const { return previewPicture_; }
-    // Loads `path` at full size into previewimage at the picture's own size, hidden; false
-    // (previewimage hidden, nothing else changed) when it cannot be loaded.
-    bool loadPreviewPicture(const QString& path);
 
     // --- Help and document pages.
     void Button17Click();  // start page
@@ -513,10 +516,8 @@ protected:
     void completeCreation();
 
     // --- Steps the programs take in their own way.
-    // The information card and the full-picture viewer of the program (null while the windows
-    // are not known).
+    // The information card of the program (null while the windows are not known).
     virtual Tinfofenster* infoCard() const;
-    virtual Tshowfullpicture* fullPictureViewer() const;
     // The first activation's loading: option files, directory levels and checks.
     virtual void loadStartState();
     // Asks whether to quit; true to close.
@@ -547,8 +548,11 @@ protected:
     // What the lock disables and the unlock enables, in this order.
     virtual std::vector<Lockable> lockList() const;
 
-    // Shows the viewer modally and places and names its picture (version 3: after it closed).
-    virtual void showViewer(Tshowfullpicture& viewer, const std::function<void()>& placeAndName);
+    // Shows the viewer modally; version 3's viewer asks the preview for its entry as it shows.
+    virtual void showViewer(Tshowfullpicture& viewer);
+    // Gives the viewer the preview as it is: its picture fitted into the viewer's preview box,
+    // the entry's name and the preview's box.
+    void handPreviewTo(Tshowfullpicture& viewer);
 
     // Shows the information card for `ms`, waiting with events.
     void showInfoCard(quint32 ms);
@@ -593,8 +597,19 @@ private:
     void openDirectoryLevels();
     void levelClicked(int level);
     void deleteFoundFiles(bool pictures);
-    void showPreviewOf(int index);
+    // Loads `path` at full size into previewimage at the picture's own size, hidden; false
+    // (previewimage hidden, no picture held) when it cannot be loaded.
+    bool loadPreviewPicture(const QString& path);
+    // Fits the preview's picture into `box` without enlarging it; its size goes to Label47.
+    std::optional<generator::VisiblePictureSize> fitPreviewInto(QSize box);
+    bool previewEntryExists() const;
+    bool previewEntryChecked() const;  // only for an entry that exists
+    // Names, loads and fits the entry of PreviewIndex; false when it is gone or not loaded.
+    bool showPreviewEntry(QSize box);
+    void movePreviewIndex(int step);
     void stepPreview(int step);
+    void viewerStepped(int step);
+    void viewerTicked(bool checked);
     void showInternalPage(const QString& document, bool hideThumbnailList);
     void connectTemplateHandlers();
     void connectOptionTabHandlers();
@@ -624,6 +639,7 @@ private:
     std::array<bool, 4> optionFileLoaded_{};
     bool optionLoadingStopped_ = false;
     QImage previewPicture_;
+    QPointer<Tshowfullpicture> viewer_;  // cleared when the viewer goes first
 };
 
 }  // namespace windows

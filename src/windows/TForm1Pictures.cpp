@@ -97,6 +97,13 @@ void TForm1::FileListBox1Change()
     Button23->setEnabled(FileListBox1->count() > 0);
 }
 
+void TForm1::showListStates()
+{
+    Button23->setEnabled(FileListBox1->count() > 0);
+    Button16->setEnabled(FileListBox2->count() > 0);
+    sortinglistindicator->setVisible(FileListBox3->count() > 0);
+}
+
 void TForm1::showListedPictureCount(int)
 {
     // The thumbnail loader counts what it shows.

@@ -3,6 +3,7 @@
 #include "generator/GalleryRun.h"
 #include "generator/RunMessages.h"
 #include "options/ThumbnailerOptionsFile.h"
+#include "platform/AskingWindow.h"
 #include "platform/ColourDialog.h"
 #include "platform/MessageBox.h"
 #include "windows/PreviewCodec.h"
@@ -261,6 +262,7 @@ void TThumbnailerOpt::RadioGroup1Click()
 
 void TThumbnailerOpt::Button1Click()
 {
+    const platform::AskingWindow asking(this);
     const std::optional<quint32> chosen = platform::runColourDialog(ColorDialog1Color);
     if (!chosen)
         return;

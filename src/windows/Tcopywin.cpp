@@ -1,6 +1,7 @@
 #include "windows/Tcopywin.h"
 
 #include "generator/NameChecks.h"
+#include "platform/AskingWindow.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -224,9 +225,10 @@ void Tcopywin::showEvent(QShowEvent* event)
 
 void Tcopywin::closeEvent(QCloseEvent* event)
 {
-    event->ignore();  // version 3 has no close box: "Close" leaves the window
-    if (edition_ == Edition::Version2)
-        Button2Click();
+    // Whoever sent the request (the version-2 close box, or a window manager's own on version
+    // 3), it is "Close", which does nothing while a copy runs.
+    event->ignore();
+    Button2Click();
 }
 
 // --- Naming.
@@ -301,6 +303,7 @@ void Tcopywin::editChanged(int index)
 
 void Tcopywin::editEdited(int index)
 {
+    const platform::AskingWindow asking(this);
     // Typed keys are filtered already; a paste or a drop can bring anything. A part that could
     // lead out of the destination is refused.
     QLineEdit* edit = edits_[index];
@@ -394,6 +397,7 @@ void Tcopywin::setCopyRunning(bool running)
 
 void Tcopywin::Button3Click()
 {
+    const platform::AskingWindow asking(this);
     if (copyRunning_ || !form_ || Dateiliste.isEmpty())
         return;
     const QString target = platform::withTrailingSlash(form_->DestinationDir);

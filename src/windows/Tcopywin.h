@@ -3,7 +3,8 @@
 // picture directory into the destination directory, under their own names or new ones (a fixed
 // part before or after the name or a running number, optionally in lower or upper case).
 // Created once at start-up, shown modally by the main window; it has no close box and Esc does
-// nothing: "Close" leaves it. While a copy runs, nothing can start another copy, change the
+// nothing: "Close" leaves it, and so does a close request that a window manager sends anyway
+// (it may draw a close box of its own). While a copy runs, nothing can start another copy, change the
 // destination or close the window. Pictures that could not be copied are counted and named in
 // the closing box; nothing else is reported.
 #include "generator/PictureCopy.h"
@@ -36,8 +37,7 @@ class Tdestinationwin;
 class Tcopywin : public controls::TModalDialog {
     Q_OBJECT
 public:
-    // The version-2 copy window has a system menu and a minimise box, whose close box does what
-    // "Close" does; its counter starts at 1 and it waits 10 ms after each picture.
+    // The version-2 copy window has a system menu, a minimise box and a close box; its counter starts at 1 and it waits 10 ms after each picture.
     explicit Tcopywin(QWidget* parent = nullptr, Edition edition = Edition::Version3);
 
     // The main window (picture directory, DestinationDir, Label48) and the destination window.

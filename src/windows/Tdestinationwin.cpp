@@ -1,6 +1,7 @@
 #include "windows/Tdestinationwin.h"
 
 #include "generator/NameChecks.h"
+#include "platform/AskingWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "windows/NameSortedList.h"
@@ -81,8 +82,7 @@ Tdestinationwin::Tdestinationwin(QWidget* parent, Edition edition)
     : controls::TModalDialog(parent, edition == Edition::Version2
                                          ? Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                                | Qt::WindowCloseButtonHint
-                                         : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      edition_(edition)
+                                         : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setUpWindow(this, "destinationwin",
                 edition == Edition::Version2
@@ -227,6 +227,7 @@ void Tdestinationwin::Button1Click()
 
 void Tdestinationwin::neuesverzEnter()
 {
+    const platform::AskingWindow asking(this);
     const QString name = neuesverz->text();
     neuesverz->hide();  // in any case; the text stays for the next use
     if (name.isEmpty())
@@ -246,8 +247,10 @@ void Tdestinationwin::neuesverzEnter()
 
 void Tdestinationwin::closeEvent(QCloseEvent* event)
 {
-    event->ignore();  // version 3 has no close box
-    if (edition_ == Edition::Version2)
+    // Whoever sent the request (the version-2 close box, or a window manager's own on version
+    // 3), it is "Close"; a copy that runs keeps its destination.
+    event->ignore();
+    if (!(copy_ && copy_->copyRunning()))
         Button2Click();
 }
 

@@ -2,7 +2,8 @@
 // The destination-directory window: chooses the directory the copy window copies pictures into
 // and creates new directories there. Created once at start-up (before the copy window), shown
 // modally from the main window's tool button and the copy window's "Select directory"; it has
-// no close box and Esc does nothing: "Close" takes the shown directory as DestinationDir. A
+// no close box and Esc does nothing: "Close" takes the shown directory as DestinationDir, and a
+// close request that a window manager sends anyway does the same (never while a copy runs). A
 // directory that cannot be created is not reported; a name that could lead out of the shown
 // directory is refused with an "ERROR" box.
 #include "windows/Edition.h"
@@ -40,7 +41,7 @@ public:
     static constexpr int kFolderIcon = 3;
     static constexpr int kParentIcon = 4;
 
-    // The version-2 window has its own caption and a close box that does what "Close" does.
+    // The version-2 window has its own caption and a close box.
     explicit Tdestinationwin(QWidget* parent = nullptr, Edition edition = Edition::Version3);
 
     // The main window (DestinationDir, Label48) and the copy window (Label3). Setting the main
@@ -81,7 +82,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Edition edition_;
     TForm1* form_ = nullptr;
     Tcopywin* copy_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "generator/PagePlan.h"
 #include "generator/SortingList.h"
+#include "platform/AskingWindow.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -535,6 +536,7 @@ void Tfilelistwindow::showLastSortingList(const QString& name)
 
 void Tfilelistwindow::Button3Click()
 {
+    const platform::AskingWindow asking(this);
     platform::FileDialogRequest request;
     request.mode = platform::FileDialogMode::Save;
     request.title = QStringLiteral("Save actual sorting order in picture directory");
@@ -557,6 +559,7 @@ void Tfilelistwindow::Button3Click()
 
 bool Tfilelistwindow::loadSortingList(const QString& name)
 {
+    const platform::AskingWindow asking(this);
     // Read first: a list that cannot be read leaves the user's list as it is.
     const auto contents = generator::ReadSortingList(SortingListDir + name);
     if (!contents) {
@@ -597,6 +600,7 @@ void Tfilelistwindow::CollectUnlistedPictures()
 
 void Tfilelistwindow::Button4Click()
 {
+    const platform::AskingWindow asking(this);
     if (!filelistedit)
         return;
     filelistedit->SrcList->clear();
@@ -618,6 +622,7 @@ void Tfilelistwindow::Button4Click()
 
 void Tfilelistwindow::Button1Click()
 {
+    const platform::AskingWindow asking(this);
     if (Dateiliste->count() == 0) {
         MessageBox(kNoFilesInList, kCaptionError, platform::MB_OK);
         return;
@@ -627,6 +632,7 @@ void Tfilelistwindow::Button1Click()
 
 void Tfilelistwindow::Button2Click()
 {
+    const platform::AskingWindow asking(this);
     if (MessageBox(kReallyCancel, kCaptionInfo, platform::MB_YESNO) != platform::IDNO)
         return;  // Yes: the window stays open, so the list can be saved first
     Timer1->stop();

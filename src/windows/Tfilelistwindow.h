@@ -1,8 +1,8 @@
 #pragma once
 // The sorting-list window: where the user reviews and orders the pictures of a gallery run
 // before any page is written. The run fills it and shows it modally; "Proceed" (result 1) lets
-// the run go on with the list as the user left it, "Cancel gallery creation" (result 2) ends
-// the run. In it the user moves, deletes, sorts and adds pictures, sees the page of each visible
+// the run go on with the list as the user left it, "Cancel gallery creation" (result 2, also
+// Esc and a close request) ends the run. In it the user moves, deletes, sorts and adds pictures, sees the page of each visible
 // entry, and saves or loads sorting lists (generator/SortingList.h). Created once at start-up,
 // hidden between runs; what it shows persists from run to run. A list that cannot be loaded or
 // saved is reported in an "ERROR" box and changes nothing; a picture that cannot be previewed
@@ -91,6 +91,10 @@ public:
     void Button1Click();  // proceed
     void Button2Click();  // cancel
     void CollectUnlistedPictures();
+
+    // Esc, and a close request that a window manager sends although the window has no close
+    // box, take the way of "Cancel gallery creation": its question, its chance to save first.
+    void reject() override { Button2Click(); }
 
     // --- Controls.
     QLabel* Label1;

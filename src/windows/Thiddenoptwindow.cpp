@@ -3,6 +3,7 @@
 #include "generator/CommandGuard.h"
 #include "options/HiddenOptionsFile.h"
 #include "options/NamedOptionSets.h"
+#include "platform/AskingWindow.h"
 #include "platform/MessageBox.h"
 #include "windows/Artwork.h"
 #include "windows/IndicatorLabel.h"
@@ -266,6 +267,7 @@ void Thiddenoptwindow::connectHandlers()
 
 void Thiddenoptwindow::guard(QLineEdit* edit, std::initializer_list<const char*> commands)
 {
+    const platform::AskingWindow asking(this);
     QString scratch = edit->text();
     for (const char* command : commands) {
         const QString c = QLatin1String(command);
@@ -345,6 +347,7 @@ void Thiddenoptwindow::SpeedButton2Click()
 
 void Thiddenoptwindow::Button1Click()
 {
+    const platform::AskingWindow asking(this);
     if (showfilename->isChecked() || showdimensions->isChecked() || showfilesize->isChecked())
         platform::MessageBox(kHint, QStringLiteral("Hint"), platform::MB_OK);
     bool error = false;
@@ -375,6 +378,7 @@ void Thiddenoptwindow::Button2Click()
 
 void Thiddenoptwindow::BitBtn3Click()
 {
+    const platform::AskingWindow asking(this);
     H values = hiddenOptions();
     const auto shown = [this, &values](QLatin1String key) { takeOption(key, values); };
     if (const auto name = options::loadHiddenConfigByDialog(HiddenConfigBaseDir, values, shown))
@@ -383,6 +387,7 @@ void Thiddenoptwindow::BitBtn3Click()
 
 void Thiddenoptwindow::BitBtn4Click()
 {
+    const platform::AskingWindow asking(this);
     if (const auto name = options::saveHiddenConfigByDialog(HiddenConfigBaseDir, hiddenOptions()))
         Label5->setText(*name);
 }

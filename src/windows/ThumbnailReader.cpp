@@ -40,7 +40,7 @@ QImage DrawThumbnailCell(const unsigned char* pixels, QSize picture, int channel
 std::optional<ThumbnailSource> ReadThumbnail(const QString& path, int scaleDenominator, QSize cell)
 {
     QString error;
-    const std::optional<picture::Image> image = picture::DecodeJpegFile(path, scaleDenominator, &error);
+    const std::optional<picture::Image> image = picture::DecodeUprightJpegFile(path, scaleDenominator, &error);
     if (!image || image->width <= 0 || image->height <= 0)
         return std::nullopt;
     const QSize decoded(image->width, image->height);

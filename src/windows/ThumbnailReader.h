@@ -14,7 +14,7 @@
 
 namespace windows {
 
-// One loaded picture: its size at the decoding scale and its finished cell.
+// One loaded picture: its upright size at the decoding scale and its finished cell.
 struct ThumbnailSource {
     QSize decodedSize;
     QImage cell;
@@ -28,7 +28,8 @@ struct ThumbnailSource {
 QImage DrawThumbnailCell(const unsigned char* pixels, QSize picture, int channels, QSize fitted,
                          QSize cell);
 
-// Reads one picture at 1/`scaleDenominator` and makes its cell; empty when it cannot be loaded.
+// Reads one picture at 1/`scaleDenominator`, upright by its Exif orientation, and makes its
+// cell; empty when it cannot be loaded.
 std::optional<ThumbnailSource> ReadThumbnail(const QString& path, int scaleDenominator,
                                              QSize cell);
 

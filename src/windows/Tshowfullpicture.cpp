@@ -1,7 +1,6 @@
 #include "windows/Tshowfullpicture.h"
 
 #include "windows/PictureFit.h"
-#include "windows/TForm1.h"
 #include "windows/WindowSetup.h"
 
 #include <QAction>
@@ -9,7 +8,6 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -79,17 +77,25 @@ Tshowfullpicture::Tshowfullpicture(QWidget* parent, Edition edition)
     setWindowState(Qt::WindowMaximized);
 }
 
-void Tshowfullpicture::setPicture(const QImage& picture)
+void Tshowfullpicture::showEntry(const QImage& picture, const QString& name, bool checked)
 {
-    if (picture.isNull()) {
+    picture_ = picture;
+    if (picture_.isNull()) {
         Image1->clear();
         Image1->resize(0, 0);
         Image1->hide();
-        return;
+    } else {
+        Image1->setPixmap(QPixmap::fromImage(picture_));
+        Image1->show();
+        fitPicture();
     }
-    Image1->setPixmap(QPixmap::fromImage(picture));
-    Image1->resize(picture.size());
-    Image1->show();
+    setShownName(name);
+    fullpicturechecked->setChecked(checked);
+}
+
+void Tshowfullpicture::showNoEntry()
+{
+    showEntry(QImage(), QString::fromLatin1(kUnableToAccess), fullpicturechecked->isChecked());
 }
 
 void Tshowfullpicture::setShownName(const QString& name)
@@ -99,117 +105,39 @@ void Tshowfullpicture::setShownName(const QString& name)
     name1->setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
-void Tshowfullpicture::FitViewerPreview()
+void Tshowfullpicture::fitPicture()
 {
-    if (!form_)
+    if (picture_.isNull())
         return;
-    QLabel* preview = form_->previewimage;
-    if (const std::optional<generator::VisiblePictureSize> fitted =
-            FitWithoutEnlarging(preview->size(), kViewerPreviewBox)) {
-        FittedSize = *fitted;
-        preview->resize(fitted->Width2, fitted->Height2);
-    }
-}
-
-void Tshowfullpicture::FitViewerImage(QLabel* image, int boxWidth, int boxHeight)
-{
     if (const std::optional<generator::VisiblePictureSize> fitted = FitWithoutEnlarging(
-            image->size(), QSize(boxWidth, boxHeight - Panel1->height() - 1))) {
+            picture_.size(), ViewerImageBox(ClientArea->size(), Panel1->height()))) {
         FittedSize = *fitted;
-        image->resize(fitted->Width2, fitted->Height2);
+        Image1->resize(fitted->Width2, fitted->Height2);
     }
-}
-
-void Tshowfullpicture::CentreImage()
-{
     Image1->move(CentredIn(Image1->size(), ClientArea->size()));
 }
 
-void Tshowfullpicture::ShowViewerPicture(int step)
-{
-    if (!form_)
-        return;
-    QListWidget* list = form_->ListView1;
-    const int n = list->count();
-    qint32& index = form_->PreviewIndex;
-    if (step < 0) {
-        --index;
-        if (index < 0)
-            index = n - 1;
-    } else if (step > 0) {
-        ++index;
-        if (index >= n)
-            index = 0;
-    } else if (index >= n) {
-        index = 0;
-    }
-    // An empty list, or an index the list does not have: no item to read or write, and no
-    // picture of an entry that is gone.
-    if (index < 0 || index >= n) {
-        setPicture(QImage());
-        setShownName(QString::fromLatin1(kUnableToAccess));
-        return;
-    }
-    const QString name = list->item(index)->text();
-    if (form_->loadPreviewPicture(form_->GetPictureDir() + name)) {
-        FitViewerPreview();
-        QLabel* preview = form_->previewimage;
-        preview->show();
-        form_->Label47->setText(QString::number(preview->width()) + QLatin1Char('x')
-                                + QString::number(preview->height()));
-        form_->showpic->show();
-        setPicture(form_->previewPicture());
-        FitViewerImage(Image1, ClientArea->width(), ClientArea->height() - Panel1->height());
-        CentreImage();
-    } else {
-        // The name of the entry that failed, and no picture: the box below acts on this entry.
-        setPicture(QImage());
-    }
-    setShownName(name);
-    const bool checked = list->item(index)->checkState() == Qt::Checked;
-    form_->useitforthegallery->setChecked(checked);
-    fullpicturechecked->setChecked(checked);
-}
-
-void Tshowfullpicture::previouspicture1Click() { ShowViewerPicture(-1); }
-void Tshowfullpicture::next1Click() { ShowViewerPicture(+1); }
+void Tshowfullpicture::previouspicture1Click() { emit stepAsked(-1); }
+void Tshowfullpicture::next1Click() { emit stepAsked(+1); }
 void Tshowfullpicture::back1Click() { done(1); }
 
 void Tshowfullpicture::fullpicturecheckedClick()
 {
-    if (!form_)
-        return;
-    const int index = form_->PreviewIndex;
-    if (index < 0 || index >= form_->ListView1->count())
-        return;
-    const bool checked = fullpicturechecked->isChecked();
-    form_->ListView1->item(index)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-    form_->useitforthegallery->setChecked(checked);
+    emit tickClicked(fullpicturechecked->isChecked());
 }
 
 void Tshowfullpicture::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (edition_ == Edition::Version3)
-        ShowViewerPicture(0);
+        emit stepAsked(0);
     else
         FormResize();
 }
 
 void Tshowfullpicture::FormResize()
 {
-    if (!form_)
-        return;
-    // The picture the preview shows now; an empty one is not fitted (nothing to divide by).
-    setPicture(form_->previewPicture());
-    fullpicturechecked->setChecked(form_->useitforthegallery->isChecked());
-    FitViewerImage(Image1, ClientArea->width(), ClientArea->height() - Panel1->height());
-    FitViewerPreview();
-    CentreImage();
-    const int index = form_->PreviewIndex;
-    QListWidget* list = form_->ListView1;
-    setShownName(index >= 0 && index < list->count() ? list->item(index)->text()
-                                                     : QString::fromLatin1(kUnableToAccess));
+    fitPicture();
 }
 
 void Tshowfullpicture::closeEvent(QCloseEvent* event)
@@ -228,12 +156,12 @@ bool Tshowfullpicture::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == ClientArea && event->type() == QEvent::Resize) {
         Panel1->setGeometry(0, 0, ClientArea->width(), kPanelHeight);
-        if (isVisible()) {
-            if (edition_ == Edition::Version2)
-                FormResize();
-            else
-                ShowViewerPicture(0);
-        }
+        // Version 3 reads the entry again when it is resized on screen; otherwise the picture
+        // held keeps its place in the new client area.
+        if (isVisible() && edition_ == Edition::Version3)
+            emit stepAsked(0);
+        else
+            FormResize();
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The full-picture viewer: the picture of the main window's preview as large as the window
-// allows (never enlarged), stepping through the thumbnail list with wrap-around and a box that
-// ticks the shown picture for the gallery. Created once at start-up, shown modally by the
-// preview's "Show full picture"; every way of closing it ends it with 1. Keys do nothing. A
-// picture that cannot be loaded is not reported: the viewer names it and shows no picture, so
-// the box acts on the picture named.
+// The full-picture viewer: a picture as large as the window allows (never enlarged), its name
+// and a box that ticks it for the gallery. Created once at start-up, shown modally by the
+// preview's "Show full picture"; every way of closing it ends it with 1. Keys do nothing. It
+// shows what its owner, the main window's preview, gives it and reports back: a step through
+// the thumbnail list, a click on the box. It holds no index and writes no other window. A picture
+// that could not be loaded comes as a null picture under its name: no picture is shown, and the
+// box acts on the entry named.
 #include "generator/PageHelpers.h"
 
 #include "windows/Edition.h"
@@ -20,8 +21,6 @@ class QMenuBar;
 
 namespace windows {
 
-class TForm1;
-
 // The name item's text when the index names no entry of the thumbnail list.
 inline constexpr const char* kUnableToAccess = "*ERROR* Unable to access !";
 
@@ -29,12 +28,10 @@ class Tshowfullpicture : public QDialog {
     Q_OBJECT
 public:
     // The version-2 viewer: 300 x 300 at the least and no largest size, a click closes nothing,
-    // and every resize shows the picture the main window's preview holds (FormResize).
+    // showing asks for nothing and a resize fits the picture it holds again (FormResize). The
+    // version-3 viewer asks its owner for the entry again whenever it is shown or resized.
     explicit Tshowfullpicture(QWidget* parent = nullptr, Edition edition = Edition::Version3);
     void FormResize();
-
-    // The main window whose thumbnail list, preview and index the viewer works on.
-    void setMainWindow(TForm1* form) { form_ = form; }
 
     QMenuBar* MainMenu1;
     QAction* previouspicture1;
@@ -53,18 +50,11 @@ public:
     // The viewer's own record of its last fitting (the main window's is not touched).
     generator::VisiblePictureSize FittedSize;
 
-    // Step -1, 0 or +1 through the thumbnail list, then show that picture.
-    void ShowViewerPicture(int step);
-    // Fits the main window's preview (at its picture's own size) into 395 x 254.
-    void FitViewerPreview();
-    // Fits `image` (at its picture's own size) into the box width x (box height - panel - 1).
-    void FitViewerImage(QLabel* image, int boxWidth, int boxHeight);
-    // Centres Image1 in the client area.
-    void CentreImage();
-    // Image1 shows `picture` at its own size; a null picture clears it.
-    void setPicture(const QImage& picture);
-    // The name item's text (shown with "&" doubled).
-    void setShownName(const QString& name);
+    // Shows `picture` at the largest size the window allows without enlarging it, centred,
+    // named `name` (shown with "&" doubled), the box ticked as `checked`. A null picture: none.
+    void showEntry(const QImage& picture, const QString& name, bool checked);
+    // The owner's index names no entry: no picture, the name says so; the box is left alone.
+    void showNoEntry();
     QString shownName() const { return shownName_; }
 
     void previouspicture1Click();
@@ -74,14 +64,25 @@ public:
 
     void reject() override {}  // Esc does nothing
 
+signals:
+    // The owner moves its index by `step` (-1 back, +1 on, both wrapping; 0 the same entry, on
+    // showing and resizing) and answers with showEntry or showNoEntry.
+    void stepAsked(int step);
+    // The user clicked the box: the entry shown is to be ticked as `checked`.
+    void tickClicked(bool checked);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TForm1* form_ = nullptr;
+    // Fits the picture held into the client area below the panel and centres it.
+    void fitPicture();
+    void setShownName(const QString& name);
+
     Edition edition_ = Edition::Version3;
+    QImage picture_;
     QString shownName_;
 };
 

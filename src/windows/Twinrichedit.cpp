@@ -2,6 +2,7 @@
 
 #include "generator/GeneratorState.h"
 #include "generator/PageHelpers.h"
+#include "platform/AskingWindow.h"
 #include "platform/Clock.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
@@ -266,6 +267,7 @@ bool Twinrichedit::writeTo(const QString& path)
 
 void Twinrichedit::Save1Click()
 {
+    const platform::AskingWindow asking(this);
     if (!writeTo(EditorFileName)) {
         saveError(kSaveFailed);
         return;
@@ -275,6 +277,7 @@ void Twinrichedit::Save1Click()
 
 void Twinrichedit::Saveas1Click()
 {
+    const platform::AskingWindow asking(this);
     const QString chosen = platform::runFileDialog(
         {platform::FileDialogMode::Save, QStringLiteral("Save template with a new filename"),
          QStringLiteral("Html-files (.html) (*.html);;Html-files (.htm) (*.htm);;"
@@ -294,6 +297,7 @@ void Twinrichedit::Saveas1Click()
 
 bool Twinrichedit::FormClose()
 {
+    const platform::AskingWindow asking(this);
     if (EditorModified
         && platform::MessageBox(QStringLiteral("Content changed !\rDo you like to save the actual "
                                                "content, before you go back ?"),
@@ -377,6 +381,7 @@ void Twinrichedit::ToolButton22Click()
 
 void Twinrichedit::ToolButton17Click()
 {
+    const platform::AskingWindow asking(this);
     if (platform::MessageBox(QStringLiteral("Do you want to delete all empty lines in your template ?"),
                              QStringLiteral("Question"), platform::MB_OKCANCEL) != platform::IDOK)
         return;

@@ -297,6 +297,42 @@ TEST(JpegCodec, EncodedPicturesDecodeToTheSameSizeAndColours)
 }
 
 namespace {
+struct UprightScaleCase {
+    const char* name;
+    int orientation;
+    QSize covering;
+    QSize decoded;  // upright
+    friend void PrintTo(const UprightScaleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UprightDecode : public ::testing::TestWithParam<UprightScaleCase> {};
+
+// An 800 x 200 picture: the decoder's scale is chosen by the size as seen, so a picture on its
+// side still covers a tall box, and one as stored a wide box.
+TEST_P(UprightDecode, ShrinksAsFarAsTheUprightPictureStillCoversTheBox)
+{
+    const UprightScaleCase& c = GetParam();
+    TempTree tree;
+    testsupport::TestJpeg stored = testsupport::TestJpeg::make(800, 200);
+    if (c.orientation != 1)
+        stored.withOrientation(c.orientation);
+    const QString path = tree.write(QStringLiteral("p.jpg"), stored.bytes());
+    QString error;
+    const std::optional<picture::Image> image = picture::DecodeUprightJpegFileCovering(
+        path, {c.covering.width(), c.covering.height()}, &error);
+    ASSERT_TRUE(image) << error.toStdString();
+    EXPECT_EQ(QSize(image->width, image->height), c.decoded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UprightDecode,
+    ::testing::Values(UprightScaleCase{"AsStored", 1, {200, 50}, {200, 50}},
+                      UprightScaleCase{"OnItsSideTallBox", 6, {100, 400}, {100, 400}},
+                      UprightScaleCase{"OnItsSideWideBox", 8, {200, 50}, {200, 800}},
+                      UprightScaleCase{"FullSize", 6, {0, 0}, {200, 800}}));
+}  // namespace
+
+namespace {
 struct OrientationCase {
     const char* name;
     QByteArray bytes;

@@ -2,6 +2,7 @@
 // name parts from outside, the copy with its closing box and its guards, and the way back into
 // the main window.
 #include "PictureFixture.h"
+#include "WhenShown.h"
 
 #include "windows/Tcopywin.h"
 #include "windows/Tdestinationwin.h"
@@ -367,19 +368,47 @@ TEST_F(CopyWindow, WhileACopyRunsNothingStartsAnotherChangesTheDestinationOrClos
     EXPECT_FALSE(copy->Edit1->isEnabled());  // still "Take original filenames"
 }
 
-TEST_F(CopyWindow, EscapeDoesNotCloseTheWindow)
+TEST_F(CopyWindow, EscapeDoesNothingAndACloseRequestActsAsClose)
 {
-    int result = -1;
+    // The window has no close box, but a window manager may draw one (or send Alt+F4): that
+    // request must not be dead, it is "Close", with "Use dest. direc." as Close takes it.
+    copy->CheckBox1->setChecked(true);
+    bool openAfterEscape = false;
     QTimer::singleShot(0, copy, [&] {
         copy->reject();
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(copy, &esc);
+        openAfterEscape = copy->isVisible();
         copy->close();
-        EXPECT_TRUE(copy->isVisible());
+    });
+    WhenShown leaveIfStillOpen(copy, [] {});
+    const int result = copy->exec();
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(copy->UseDestinationAfterCopy, form->DestinationDir);
+}
+
+TEST_F(CopyWindow, ACloseRequestWhileACopyRunsDoesNothing)
+{
+    pictures({"a.jpg"});
+    bool openWhileCopying = false;
+    QString destinationAfter;
+    QTimer::singleShot(0, copy, [&] {
+        // Runs inside the copy's own event processing.
+        QTimer::singleShot(0, copy, [&] {
+            copy->close();
+            windows->destinationwin->close();
+            openWhileCopying = copy->isVisible() && copy->copyRunning();
+            destinationAfter = form->DestinationDir;
+        });
+        copy->Button3Click();
         copy->Button2Click();
     });
-    result = copy->exec();
-    EXPECT_EQ(result, 1);
+    const QString destinationBefore = form->DestinationDir;
+    EXPECT_EQ(copy->exec(), 1);
+    EXPECT_TRUE(openWhileCopying);
+    EXPECT_EQ(destinationAfter, destinationBefore);
+    EXPECT_EQ(boxes.texts(), QStringList{"All files copyied !"});
 }
 
 TEST_F(CopyWindow, TheToolButtonCopiesTheTickedPicturesAndMovesToTheDestination)

@@ -1,6 +1,7 @@
 // The destination-directory window: the order and content of its directory list, entering
 // entries, creating directories, and what "Close" hands to the main and the copy window.
 #include "ProgramFixture.h"
+#include "WhenShown.h"
 
 #include "windows/Tcopywin.h"
 #include "windows/Tdestinationwin.h"
@@ -181,6 +182,21 @@ TEST_F(DestinationWindow, EnterInTheNameAndEscapeDoNotCloseItAndCloseHandsOnTheD
     EXPECT_EQ(form->Label48->toolTip(), expected);
     EXPECT_EQ(windows->copywin->Label3->text(), expected);
     EXPECT_EQ(windows->copywin->Label3->toolTip(), expected);
+}
+
+TEST_F(DestinationWindow, ACloseRequestHandsOnTheDirectoryAsCloseDoes)
+{
+    // No close box of its own, but a window manager may draw one (or send Alt+F4).
+    const QString chosen = tree.mkdir(QStringLiteral("d/chosen/"));
+    WhenShown act(destination, [&] {
+        destination->DirectoryListBox->setDirectory(chosen);
+        destination->close();
+    });
+    form->ToolButton1->click();
+    EXPECT_FALSE(destination->isVisible());
+    EXPECT_EQ(destination->result(), 1);
+    EXPECT_EQ(form->DestinationDir, tree.path(QStringLiteral("d/chosen")));
+    EXPECT_EQ(windows->copywin->Label3->text(), form->DestinationDir);
 }
 
 TEST_F(DestinationWindow, ShowingReadsTheDirectoryAgain)

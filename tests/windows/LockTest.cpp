@@ -53,6 +53,7 @@ TEST_F(Lock, LockDisablesTheListAndLeavesTheRest)
     start();
     form->TemplateFile = QStringLiteral("x.html");
     form->UnlockMainWindow();
+    form->Button23->setEnabled(true);
     form->Button16->setEnabled(true);
     form->LockMainWindow();
     for (const char* name : kLocked)

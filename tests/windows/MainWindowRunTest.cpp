@@ -137,6 +137,29 @@ TEST_F(MainWindowRun, CancelInTheSortingListWindowWritesNoPage)
     EXPECT_FALSE(w->isVisible());
 }
 
+TEST_F(MainWindowRun, ACloseRequestInTheSortingListWindowAsksAsCancelDoes)
+{
+    // The window has no close box, but a window manager may draw one: its request must offer
+    // to save the list first, as "Cancel gallery creation" does, not end the run at once.
+    startWithRun();
+    windows::Tfilelistwindow* w = windows->filelistwindow.get();
+    bool openAfterYes = false;
+    sorting->setAction([&] {
+        boxes.clear();
+        boxes.answer({platform::IDYES, platform::IDNO});
+        w->close();  // Yes: the window stays, so the list can be saved
+        openAfterYes = w->isVisible();
+        w->close();  // No: the run ends
+    });
+    form->Button3->click();
+    EXPECT_TRUE(openAfterYes);
+    const QString question = boxes.texts().value(0);
+    EXPECT_TRUE(question.startsWith(QStringLiteral("If you don't want to save your ordered picture list")));
+    EXPECT_EQ(boxes.texts(), (QStringList{question, question, "Creation aborted by USER !"}));
+    EXPECT_TRUE(tree.files(QStringLiteral("pictures")).filter(QStringLiteral(".html")).isEmpty());
+    EXPECT_FALSE(w->isVisible());
+}
+
 TEST_F(MainWindowRun, ClosingIsRefusedWhileARunIsPrepared)
 {
     startWithRun();

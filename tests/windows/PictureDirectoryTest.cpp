@@ -34,22 +34,42 @@ private:
 };
 }  // namespace
 
-TEST_F(PictureDirectory, BuildingTheWindowRunsNoListHandlerAndWritesNoOptionFile)
+// The buttons and the indicator follow the start directory's lists at once, while the list
+// handlers (levels, option files, the loader) do not run.
+struct StartCase {
+    const char* name;
+    QStringList files;
+    bool jpgButton, htmlButton, indicator;
+    friend void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class StartDirectory : public PictureDirectory, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartDirectory, ButtonsAndIndicatorFollowItsListsWithoutRunningTheHandlers)
 {
-    tree.write(QStringLiteral("start/page.html"), "x");
-    tree.write(QStringLiteral("start/order.vulist"), "x");
+    const StartCase& c = GetParam();
+    tree.mkdir(QStringLiteral("start"));
+    for (const QString& name : c.files) {
+        if (name.endsWith(QLatin1String(".jpg")))
+            tree.write(QStringLiteral("start/") + name, testsupport::TestJpeg::make(8, 8).bytes());
+        else
+            tree.write(QStringLiteral("start/") + name, "x");
+    }
     const CurrentDirectory here(tree.path(QStringLiteral("start")));
     start();
     EXPECT_EQ(form->DirectoryListBox1->Directory(), tree.path(QStringLiteral("start")));
-    EXPECT_EQ(form->FileListBox2->Items(), QStringList{"page.html"});
-    EXPECT_EQ(form->FileListBox3->Items(), QStringList{"order.vulist"});
-    // The design state: the change handlers did not run.
-    EXPECT_TRUE(form->Button23->isEnabled());
-    EXPECT_FALSE(form->Button16->isEnabled());
-    EXPECT_TRUE(form->sortinglistindicator->isHidden());
+    EXPECT_EQ(form->Button23->isEnabled(), c.jpgButton);
+    EXPECT_EQ(form->Button16->isEnabled(), c.htmlButton);
+    EXPECT_EQ(!form->sortinglistindicator->isHidden(), c.indicator);
     EXPECT_TRUE(files.calls.isEmpty());
-    EXPECT_EQ(form->Label50->text(), QStringLiteral("0 jpg pictures found"));
+    EXPECT_EQ(form->Label34->text(), QString());  // no level logic
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartDirectory,
+    ::testing::Values(StartCase{"HtmlAndSortingList", {"page.html", "order.vulist"}, false, true, true},
+                      StartCase{"PictureOnly", {"a.jpg"}, true, false, false},
+                      StartCase{"Empty", {}, false, false, false}));
 
 TEST_F(PictureDirectory, ADirectoryChangeUpdatesTheListsButtonsIndicatorAndLevels)
 {

@@ -129,7 +129,7 @@ protected:
     }
 };
 
-TEST_P(UnreadablePicture, MovesThePreviewIndexAndHidesThePreviewSilently)
+TEST_P(UnreadablePicture, MovesThePreviewIndexAndNamesItWithoutAPictureSilently)
 {
     picture(QStringLiteral("pics/a.jpg"), 64, 48);
     picture(QStringLiteral("pics/b.jpg"), 64, 48);
@@ -140,8 +140,10 @@ TEST_P(UnreadablePicture, MovesThePreviewIndexAndHidesThePreviewSilently)
     form->Button27Click();
     EXPECT_EQ(form->PreviewIndex, 1);
     EXPECT_TRUE(form->previewimage->isHidden());
-    EXPECT_EQ(form->Label45->text(), QStringLiteral("a.jpg"));
-    EXPECT_EQ(form->Label47->text(), QStringLiteral("64x48"));
+    EXPECT_TRUE(form->previewPicture().isNull());
+    // Name, size and box are those of the entry that failed, never the previous picture's.
+    EXPECT_EQ(form->Label45->text(), QStringLiteral("b.jpg"));
+    EXPECT_EQ(form->Label47->text(), QString());
     EXPECT_TRUE(form->useitforthegallery->isChecked());
     EXPECT_TRUE(boxes.boxes().isEmpty());
 }
@@ -164,6 +166,7 @@ TEST_P(UnreadablePicture, InTheViewerIsNamedWithoutAPictureAndItsBoxActsOnIt)
     EXPECT_EQ(form->PreviewIndex, 1);
     EXPECT_EQ(viewer()->shownName(), QStringLiteral("b.jpg"));
     EXPECT_EQ(viewer()->name1->text(), QStringLiteral("b.jpg"));
+    EXPECT_EQ(form->Label45->text(), QStringLiteral("b.jpg"));
     EXPECT_TRUE(imageHidden);
     EXPECT_EQ(ticks(), (QList<bool>{false, true}));
     EXPECT_TRUE(boxes.boxes().isEmpty());
@@ -208,9 +211,12 @@ TEST_F(Preview, ShowFullPictureOpensTheViewerOnTheShownPicture)
     open(0);
     bool boxTicked = false;
     QSize imageSize;
+    QPoint place, centre;
     EXPECT_EQ(runViewer([&] {
                   boxTicked = viewer()->fullpicturechecked->isChecked();
                   imageSize = viewer()->Image1->size();
+                  place = viewer()->Image1->pos();
+                  centre = windows::CentredIn(imageSize, viewer()->ClientArea->size());
               }),
               1);
     EXPECT_TRUE(boxTicked);
@@ -220,30 +226,54 @@ TEST_F(Preview, ShowFullPictureOpensTheViewerOnTheShownPicture)
     // The viewer fitted the preview into its own smaller box, and it stays so.
     EXPECT_EQ(form->previewimage->size(), QSize(338, 254));
     EXPECT_EQ(form->Label47->text(), QStringLiteral("338x254"));
-    EXPECT_EQ(viewer()->Image1->pos(),
-              windows::CentredIn(viewer()->Image1->size(), viewer()->ClientArea->size()));
+    EXPECT_EQ(place, centre);
 }
 
 class Viewer : public Preview {};
 
+// The preview's name, picture and box follow every step of the viewer: they always belong to
+// the entry the viewer shows.
 TEST_F(Viewer, StepsWithWrapAroundAndKeepsThePreviewInStep)
 {
     startWithThree();
     form->ListView1->item(2)->setCheckState(Qt::Checked);
     open(0);
-    QStringList names;
-    QList<bool> boxes_;
+    struct Seen {
+        QString viewerName, previewName;
+        QSize previewPicture, viewerPicture;
+        bool viewerBox, previewBox;
+    };
+    QList<Seen> seen;
+    const auto look = [&] {
+        seen.append({viewer()->shownName(), form->Label45->text(), form->previewPicture().size(),
+                      viewer()->Image1->pixmap().size(), viewer()->fullpicturechecked->isChecked(),
+                      form->useitforthegallery->isChecked()});
+    };
     runViewer([&] {
         viewer()->previouspicture1->trigger();
-        names << viewer()->shownName();
-        boxes_ << viewer()->fullpicturechecked->isChecked() << form->useitforthegallery->isChecked();
+        look();
+        viewer()->previouspicture1->trigger();
+        look();
         viewer()->next1->trigger();
-        names << viewer()->shownName();
-        boxes_ << viewer()->fullpicturechecked->isChecked() << form->useitforthegallery->isChecked();
+        look();
+        viewer()->next1->trigger();
+        look();
     });
-    EXPECT_EQ(names, (QStringList{"c.jpg", "a.jpg"}));
-    EXPECT_EQ(boxes_, (QList<bool>{true, true, false, false}));
+    const QStringList names{"c.jpg", "b.jpg", "c.jpg", "a.jpg"};
+    const QList<QSize> sizes{{300, 200}, {200, 300}, {300, 200}, {1600, 1200}};
+    const QList<bool> ticked{true, false, true, false};
+    ASSERT_EQ(seen.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].viewerName, names[i]);
+        EXPECT_EQ(seen[i].previewName, names[i]);
+        EXPECT_EQ(seen[i].previewPicture, sizes[i]);
+        EXPECT_EQ(seen[i].viewerPicture, sizes[i]);
+        EXPECT_EQ(seen[i].viewerBox, ticked[i]);
+        EXPECT_EQ(seen[i].previewBox, ticked[i]);
+    }
     EXPECT_EQ(form->PreviewIndex, 0);
+    EXPECT_EQ(form->Label45->text(), QStringLiteral("a.jpg"));
 }
 
 TEST_F(Viewer, WithOnePictureAStepReadsItFromDiskAgain)
@@ -268,7 +298,7 @@ TEST_F(Viewer, AnIndexBeyondTheListShowsTheFirstPicture)
     startWithThree();
     open(1);
     form->PreviewIndex = 5;
-    viewer()->ShowViewerPicture(0);
+    runViewer();
     EXPECT_EQ(form->PreviewIndex, 0);
     EXPECT_EQ(viewer()->shownName(), QStringLiteral("a.jpg"));
 }
@@ -291,9 +321,10 @@ TEST_F(Viewer, AnEmptyListChangesNothingWhenStepping)
 {
     start();
     form->PreviewIndex = 0;
-    viewer()->previouspicture1Click();
-    viewer()->next1Click();
-    viewer()->ShowViewerPicture(0);
+    runViewer([&] {
+        viewer()->previouspicture1->trigger();
+        viewer()->next1->trigger();
+    });
     EXPECT_EQ(form->PreviewIndex, 0);
     EXPECT_EQ(viewer()->shownName(), QStringLiteral("*ERROR* Unable to access !"));
 }
@@ -349,5 +380,45 @@ TEST_F(Viewer, OpensMaximisedWithinItsSizeLimits)
         bar << item->text();
     EXPECT_EQ(bar, (QStringList{"Previous picture", "Next Picture", "<", "Back", ">", "Filename:",
                                 "name"}));
+}
+}  // namespace
+
+namespace {
+// The viewer without a main window: it shows what it is given and reports what the user does.
+TEST(ViewerAlone, ShowsWhatItIsGivenAndReportsStepsAndTicks)
+{
+    windows::Tshowfullpicture viewer;
+    QList<int> steps;
+    QList<bool> ticks;
+    QObject::connect(&viewer, &windows::Tshowfullpicture::stepAsked, [&](int step) { steps << step; });
+    QObject::connect(&viewer, &windows::Tshowfullpicture::tickClicked,
+                     [&](bool checked) { ticks << checked; });
+    viewer.show();
+    ASSERT_FALSE(steps.isEmpty());  // showing asks for the entry (a resize may ask again)
+    EXPECT_EQ(steps, QList<int>(steps.size(), 0));
+    steps.clear();
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    viewer.showEntry(picture, QStringLiteral("a&b.jpg"), true);
+    EXPECT_EQ(viewer.shownName(), QStringLiteral("a&b.jpg"));
+    EXPECT_EQ(viewer.name1->text(), QStringLiteral("a&&b.jpg"));
+    EXPECT_TRUE(viewer.fullpicturechecked->isChecked());
+    EXPECT_EQ(viewer.Image1->size(), QSize(400, 300));  // never enlarged
+    EXPECT_EQ(viewer.Image1->pos(),
+              windows::CentredIn(viewer.Image1->size(), viewer.ClientArea->size()));
+
+    viewer.next1->trigger();
+    viewer.previouspicture1->trigger();
+    viewer.fullpicturechecked->click();
+    EXPECT_EQ(steps, (QList<int>{1, -1}));
+    EXPECT_EQ(ticks, QList<bool>{false});
+    // The box keeps what the user clicked until the owner gives the next entry.
+    EXPECT_FALSE(viewer.fullpicturechecked->isChecked());
+
+    viewer.showNoEntry();
+    EXPECT_TRUE(viewer.Image1->isHidden());
+    EXPECT_EQ(viewer.shownName(), QStringLiteral("*ERROR* Unable to access !"));
+    viewer.back1->trigger();
+    EXPECT_EQ(viewer.result(), 1);
 }
 }  // namespace

@@ -432,11 +432,21 @@ TEST_F(SortingListWindow, LeavingGivesOneForProceedAndTwoForACancelAnsweredNo)
              if (w->isVisible() && w->Timer1->isActive())
                  w->Button1->click();
          }, 1, {"info"}, true},
-        {"Escape", {"a.jpg"}, {},
+        // Esc and a close request the window manager sends anyway (its own close box, Alt+F4)
+        // take the way of "Cancel gallery creation", question included.
+        {"Escape answered No", {"a.jpg"}, {platform::IDNO},
          [](auto* w) {
              QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
              QApplication::sendEvent(w, &press);
-         }, 2, {}, true},
+         }, 2, {"info"}, false},
+        {"Close request answered No", {"a.jpg"}, {platform::IDNO},
+         [](auto* w) { w->close(); }, 2, {"info"}, false},
+        {"Close request answered Yes, then Proceed", {"a.jpg"}, {platform::IDYES},
+         [](auto* w) {
+             const bool closed = w->close();
+             if (!closed && w->isVisible() && w->Timer1->isActive())
+                 w->Button1->click();
+         }, 1, {"info"}, true},
         // Return never clicks a button of this window: the test ends it with a result of its own.
         {"Return", {"a.jpg"}, {},
          [](auto* w) {

@@ -213,6 +213,31 @@ TEST_F(ThumbnailList, ChoosingAnHtmlEntryInsideALoadStopsItWithTheThumbnailsSoFa
     EXPECT_FALSE(form->ThumbnailLoading);
 }
 
+TEST_F(ThumbnailList, ASecondLoaderCallInsideALoadStopsItWithTheThumbnailsSoFar)
+{
+    for (int i = 0; i < 6; ++i)
+        picture(QStringLiteral("pics/p%1.jpg").arg(i), 20, 20);
+    start();
+    int calls = 0;
+    QTimer again;
+    again.setInterval(0);
+    QObject::connect(&again, &QTimer::timeout, [&] {
+        if (calls == 0 && form->ThumbnailLoading) {
+            ++calls;
+            form->showthumbnailsClick();
+        }
+    });
+    again.start();
+    form->DirectoryListBox1->setDirectory(tree.path(QStringLiteral("pics")));
+    again.stop();
+    ASSERT_EQ(calls, 1);
+    // The first pump comes after the first thumbnail; the second call only stops the load.
+    EXPECT_EQ(captions(), QStringList{"p0.jpg"});
+    EXPECT_EQ(form->ImageList1.size(), 1);
+    EXPECT_EQ(form->ThumbnailCount, 1);
+    EXPECT_FALSE(form->ThumbnailLoading);
+}
+
 TEST_F(ThumbnailList, RefreshDoesNothingDuringALoadAndAfterwardsRebuildsAtTheNewBaseSize)
 {
     for (int i = 0; i < 5; ++i)

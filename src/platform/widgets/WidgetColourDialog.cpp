@@ -1,8 +1,9 @@
 #include "platform/widgets/WidgetColourDialog.h"
 
+#include "platform/AskingWindow.h"
 #include "platform/ColourDialog.h"
+#include "platform/widgets/BoxPlacement.h"
 
-#include <QApplication>
 #include <QColorDialog>
 #include <QPointer>
 
@@ -10,16 +11,15 @@ namespace platform {
 
 void installWidgetColourDialog(QWidget* owner)
 {
-    QPointer<QWidget> fallback(owner);
-    setColourDialogResponder([fallback](quint32 initial) -> std::optional<quint32> {
-        QWidget* parent = QApplication::activeModalWidget();
-        if (!parent)
-            parent = fallback.data();
+    QPointer<QWidget> mainWindow(owner);
+    setColourDialogResponder([mainWindow](quint32 initial) -> std::optional<quint32> {
         const QColor start(int(initial & 0xFF), int((initial >> 8) & 0xFF),
                            int((initial >> 16) & 0xFF));
-        const QColor chosen = QColorDialog::getColor(start, parent);
-        if (!chosen.isValid())
+        QColorDialog dialog(start, boxParent(AskingWindow::current(), mainWindow.data()));
+        placeBox(&dialog);
+        if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
+        const QColor chosen = dialog.selectedColor();
         return quint32(chosen.red()) | (quint32(chosen.green()) << 8)
             | (quint32(chosen.blue()) << 16);
     });

@@ -5,8 +5,8 @@ class QWidget;
 
 namespace platform {
 
-// The dialog belongs to the modal window in front (a window that stays on top keeps its
-// dialog above it), else to `owner` (may be null).
+// The dialog belongs to the window that asks (BoxPlacement.h), else to `owner`, the main window
+// (may be null).
 void installWidgetColourDialog(QWidget* owner);
 
 }  // namespace platform

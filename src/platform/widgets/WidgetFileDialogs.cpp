@@ -1,6 +1,7 @@
 #include "platform/widgets/WidgetFileDialogs.h"
 
 #include "platform/FileDialogs.h"
+#include "platform/widgets/BoxPlacement.h"
 
 #include <QFileDialog>
 #include <QPointer>
@@ -9,10 +10,11 @@ namespace platform {
 
 void installWidgetFileDialogs(QWidget* owner)
 {
-    QPointer<QWidget> parent(owner);
-    setFileDialogResponder([parent](const FileDialogRequest& request) {
+    QPointer<QWidget> mainWindow(owner);
+    setFileDialogResponder([mainWindow](const FileDialogRequest& request) {
         // An instance rather than the static helpers: only an instance takes a default suffix.
-        QFileDialog dialog(parent.data());
+        QFileDialog dialog(boxParent(request.owner, mainWindow.data()));
+        placeBox(&dialog);
         if (!request.title.isEmpty())
             dialog.setWindowTitle(request.title);
         if (!request.filter.isEmpty())

@@ -5,7 +5,8 @@ class QWidget;
 
 namespace platform {
 
-// `owner` is the main window (may be null).
+// A dialog belongs to the window that asks (BoxPlacement.h); `owner` is the main window (may be
+// null) for dialogs no window asks for.
 void installWidgetFileDialogs(QWidget* owner);
 
 }  // namespace platform

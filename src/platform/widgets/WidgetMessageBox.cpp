@@ -1,6 +1,7 @@
 #include "platform/widgets/WidgetMessageBox.h"
 
 #include "platform/MessageBox.h"
+#include "platform/widgets/BoxPlacement.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -9,9 +10,10 @@ namespace platform {
 
 MessageBoxResponder widgetMessageBoxes(QWidget* owner)
 {
-    QPointer<QWidget> parent(owner);
-    return [parent](const MessageBoxRequest& request) {
-        QMessageBox box(parent.data());
+    QPointer<QWidget> mainWindow(owner);
+    return [mainWindow](const MessageBoxRequest& request) {
+        QMessageBox box(boxParent(request.owner, mainWindow.data()));
+        placeBox(&box);
         box.setWindowTitle(request.caption);
         box.setTextFormat(Qt::PlainText);
         box.setText(displayText(request.text));

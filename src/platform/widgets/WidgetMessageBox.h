@@ -10,7 +10,8 @@ namespace platform {
 // The responder that shows them, for a gallery run that is given its message box.
 MessageBoxResponder widgetMessageBoxes(QWidget* owner);
 
-// `owner` is the main window (may be null); Esc and the close box mean Cancel in OK+Cancel boxes.
+// A box belongs to the window that asks (BoxPlacement.h); `owner` is the main window (may be
+// null) for boxes no window asks for. Esc and the close box mean Cancel in OK+Cancel boxes.
 void installWidgetMessageBoxes(QWidget* owner);
 
 }  // namespace platform
