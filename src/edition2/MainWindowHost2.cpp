@@ -14,7 +14,10 @@
 
 namespace edition2 {
 
-MainWindowHost2::MainWindowHost2(const ProgramWindows2& windows) : windows_(windows) {}
+MainWindowHost2::MainWindowHost2(const ProgramWindows2& windows)
+    : windows_(windows), runDisplay_(*windows.Form1)
+{
+}
 
 options::GalleryOptions MainWindowHost2::currentOptions()
 {
@@ -70,7 +73,7 @@ void MainWindowHost2::display(const generator::RunEvent& event)
     case Kind::ThumbnailsMade:
         break;
     default:
-        windows::showRunEvent(form, event);
+        runDisplay_.show(event);
         break;
     }
 }

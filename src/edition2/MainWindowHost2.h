@@ -3,6 +3,7 @@
 // the picture-list window, shows the run on the main window. Owned by the start-up with the six
 // windows.
 #include "edition2/run/GalleryHost2.h"
+#include "windows/RunDisplay.h"
 
 namespace edition2 {
 
@@ -27,6 +28,7 @@ public:
 private:
     const ProgramWindows2& windows_;
     options::TAdditionalOptions kept_;  // the copy window's name parts
+    windows::RunDisplay runDisplay_;
 };
 
 }  // namespace edition2

@@ -2,6 +2,7 @@
 
 #include "generator/ExternalPrograms.h"
 #include "generator/GalleryRun.h"
+#include "platform/widgets/BoxPlacement.h"
 #include "windows/ProgramOptions.h"
 #include "windows/ProgramWindows.h"
 #include "windows/TCreationWindow.h"
@@ -17,36 +18,13 @@
 #include <QTimer>
 
 namespace windows {
-namespace {
-// Reads the list for `directory`, once: a new directory is read on the move. Its change
-// report updates what depends on it (the delete button, the sorting-list indicator).
-void reread(controls::TFileListBox* list, const QString& directory)
-{
-    const QString before = list->Directory();
-    list->setDirectory(directory);
-    if (list->Directory() == before)
-        list->Update();
-}
-
-// Re-reads the pages of the picture directory into FileListBox2.
-void refreshHtmlFileList(TForm1& form)
-{
-    reread(form.FileListBox2, form.PictureDirectory);
-}
-
-void fillList(QListWidget* list, const QStringList& items)
-{
-    list->clear();
-    list->addItems(items);
-}
-}  // namespace
 
 MainWindowGalleryHost::MainWindowGalleryHost(const ProgramWindows& windows,
                                              const ProgramOptions& options)
-    : windows_(windows), options_(options)
+    : windows_(windows), options_(options), runDisplay_(*windows.Form1)
 {
     windows_.filelistwindow->RefreshSortingListFiles = [this] {
-        reread(windows_.Form1->FileListBox3, windows_.Form1->PictureDirectory);
+        rereadFileList(windows_.Form1->FileListBox3, windows_.Form1->PictureDirectory);
     };
 }
 
@@ -97,6 +75,8 @@ int MainWindowGalleryHost::ShowSortingListWindow(QStringList& pictures, int pict
                                               state.StartNumber,
                                               generator::pageNamingOf(options_.current())));
     };
+    // Opened by Create while the assistant may be up: not beneath it, where its lists would hide.
+    platform::placeBox(&window);
     const int result = window.exec();
     window.BuildPageList = {};
     pictures = window.PictureList();
@@ -125,39 +105,7 @@ void MainWindowGalleryHost::display(const generator::RunEvent& event)
     case Kind::Plan: ShowPagePlan(event.plan); return;
     default: break;
     }
-    showRunEvent(*windows_.Form1, event);
-}
-
-void showRunEvent(TForm1& form, const generator::RunEvent& event)
-{
-    using Kind = generator::RunEvent::Kind;
-    switch (event.kind) {
-    case Kind::Preparing: form.SaveAdditionalOptions(); break;
-    case Kind::SortingLists: reread(form.FileListBox3, form.PictureDirectory); break;
-    case Kind::BusyShown: form.ShowBusyPanels(); break;
-    case Kind::BusyHidden: form.HideBusyPanels(); break;
-    case Kind::Locked: form.LockMainWindow(); break;
-    case Kind::Unlocked: form.UnlockMainWindow(); break;
-    case Kind::ScanResult:
-        form.ShowScanResult(event.names, event.hidden);
-        form.Panel3->show();
-        form.Panel3->raise();
-        break;
-    case Kind::NeededFiles: fillList(form.neededfiles, event.names); break;
-    case Kind::HtmlFilesChanged: refreshHtmlFileList(form); break;
-    case Kind::Plan: form.Label4->setText(QString::number(event.plan.PageCount)); break;
-    case Kind::RunStarted:
-        form.Button3->setText(QStringLiteral("Stop"));
-        form.Panel6->setText(event.text);
-        break;
-    case Kind::ThumbnailsMade: form.createthumbnails->setChecked(false); break;
-    case Kind::PageStarted: form.Label5->setText(QString::number(event.number)); break;
-    case Kind::PageWritten: form.Panel5->setText(event.text); break;
-    case Kind::StartNumber: form.ShowStartNumber(event.number); break;
-    case Kind::NeededFilesCopied: break;
-    case Kind::BrowserOpened: break;
-    case Kind::RunEnded: form.Button3->setText(QStringLiteral("Create")); break;
-    }
+    runDisplay_.show(event);
 }
 
 }  // namespace windows

@@ -5,15 +5,13 @@
 // window's Create button drives the run. While it exists, a sorting list saved in the sorting-list
 // window refreshes the main window's list of sorting lists.
 #include "generator/GalleryHost.h"
+#include "windows/RunDisplay.h"
 
 namespace windows {
 
 class ProgramOptions;
 class ProgramWindows;
 class TForm1;
-
-// Shows one event of a run on a main window (of either program: the lock is the window's own).
-void showRunEvent(TForm1& form, const generator::RunEvent& event);
 
 class MainWindowGalleryHost : public generator::GalleryHost {
 public:
@@ -36,6 +34,7 @@ private:
 
     const ProgramWindows& windows_;
     const ProgramOptions& options_;
+    RunDisplay runDisplay_;
 };
 
 }  // namespace windows

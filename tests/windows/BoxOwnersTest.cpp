@@ -241,9 +241,14 @@ protected:
     void createAndCancel()
     {
         boxes.answer({platform::IDOK, platform::IDOK, platform::IDNO});
-        sorting->setAction([this] { windows->filelistwindow->Button2->click(); });
+        sorting->setAction([this] {
+            sortingOnTop = windows->filelistwindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            windows->filelistwindow->Button2->click();
+        });
         form->Button3->click();
     }
+
+    bool sortingOnTop = false;
 };
 
 TEST_F(BoxesWithTheAssistant, EveryBoxAfterCreateOpensAboveTheAssistantOverItsOwnWindow)
@@ -257,12 +262,18 @@ TEST_F(BoxesWithTheAssistant, EveryBoxAfterCreateOpensAboveTheAssistantOverItsOw
         EXPECT_EQ(placed.at(i).parent, owners.at(i)) << placed.at(i).caption.toStdString();
         EXPECT_TRUE(placed.at(i).staysOnTop) << placed.at(i).caption.toStdString();
     }
+    EXPECT_TRUE(sortingOnTop) << "the sorting-list window must not open beneath the assistant";
     windows->webassistentwindow->hide();
 }
 
 TEST_F(BoxesWithTheAssistant, WithoutTheAssistantNoBoxStaysOnTop)
 {
+    windows->webassistentwindow->show();
     createAndCancel();
+    windows->webassistentwindow->hide();
+    placed.clear();
+    createAndCancel();
+    EXPECT_FALSE(sortingOnTop);
     ASSERT_EQ(placed.size(), 4);
     for (const PlacedBox& box : placed)
         EXPECT_FALSE(box.staysOnTop) << box.caption.toStdString();

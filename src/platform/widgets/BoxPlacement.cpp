@@ -27,8 +27,7 @@ bool boxMustStayOnTop()
 
 void placeBox(QWidget* box)
 {
-    if (boxMustStayOnTop())
-        box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint, boxMustStayOnTop());
 }
 
 }  // namespace platform

@@ -15,7 +15,8 @@ QWidget* boxParent(QObject* asking, QWidget* mainWindow);
 // Whether a box must itself stay on top: a shown window does, and the box would open beneath it.
 bool boxMustStayOnTop();
 
-// Gives a box or dialog that is not shown yet its place: the stay-on-top hint when needed.
+// Gives a box or dialog that is not shown yet its place: the stay-on-top hint when needed, and
+// none otherwise (a window shown again and again gets it only while it is needed).
 void placeBox(QWidget* box);
 
 }  // namespace platform
