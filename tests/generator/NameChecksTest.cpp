@@ -1,5 +1,6 @@
 // The one rule for a name below a directory, and the picture names built on it.
 #include "generator/NameChecks.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,6 @@ struct NameCase {
     bool oneLine;      // isPictureNameOnOneLine
     friend void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 };
-
-std::string caseName(const ::testing::TestParamInfo<NameCase>& info)
-{
-    std::string name = info.param.name;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return name;
-}
 
 class NameRule : public ::testing::TestWithParam<NameCase> {};
 
@@ -47,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"carriage return", "a\rb.jpg", true, true, false},
                       // Empty: no picture, but a directory entry check leaves it to the caller.
                       NameCase{"empty", "", true, false, false}),
-    caseName);
+    testsupport::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, NameRule,
@@ -58,5 +50,5 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"absolute", "/abs", false, false, false},
                       NameCase{"trailing slash", "a/", false, false, false},
                       NameCase{"NUL", QStringLiteral("a") + QChar(0) + QStringLiteral("b"), false, false, false}),
-    caseName);
+    testsupport::CaseName());
 }  // namespace

@@ -1,6 +1,7 @@
 // The one writer of replaced files: what it keeps of the old file (mode, owner, a link), when it
 // syncs, and the in-place write where no temporary file can be made.
 #include "platform/AtomicWrite.h"
+#include "support/CaseName.h"
 #include "support/FileSizeLimit.h"
 #include "support/SyncRecorder.h"
 #include "support/TempTree.h"
@@ -93,13 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, AtomicWriteMode,
                     ModeCase{"read-only", 0444, 022, 0444},
                     ModeCase{"new under 022", 0, 022, 0644},
                     ModeCase{"new under 077", 0, 077, 0600}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    testsupport::CaseName());
 
 TEST(AtomicWrite, ReplacedFileKeepsItsOwnerWhereTheProcessMaySetIt)
 {

@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/TextFiles.h"
+#include "support/CaseName.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempTree.h"
 
@@ -54,13 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xEF\xBB\xBF\xEF\xBB\xBF" "d.jpg\r\ne.jpg\r\n"},
         MarkCase{"first line is FEFF alone", {QStringLiteral("\uFEFF")}, "\xEF\xBB\xBF\xEF\xBB\xBF\r\n"},
         MarkCase{"FEFF later on", {"d.jpg", QStringLiteral("\uFEFFe.jpg")}, "d.jpg\r\n\xEF\xBB\xBF" "e.jpg\r\n"}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    testsupport::CaseName());
 }  // namespace
 
 TEST(TextFiles, AByteOrderMarkFromElsewhereIsNotPartOfTheFirstLine)
