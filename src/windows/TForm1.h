@@ -175,7 +175,8 @@ public:
     void FileListBox1Change();
     void FileListBox2Change();
     void FileListBox3Change();
-    // The buttons and the indicator that follow the lists, set from what the lists hold now.
+    // The buttons, the indicator and the picture count that follow the lists, set from what the
+    // lists hold now.
     void showListStates();
     void Button29Click();  // refresh thumbnails
     void ToolButton6Click();  // folder picker

@@ -102,6 +102,7 @@ void TForm1::showListStates()
     Button23->setEnabled(FileListBox1->count() > 0);
     Button16->setEnabled(FileListBox2->count() > 0);
     sortinglistindicator->setVisible(FileListBox3->count() > 0);
+    showListedPictureCount(FileListBox1->count());
 }
 
 void TForm1::showListedPictureCount(int)
@@ -120,6 +121,7 @@ void TForm1::FileListBox2Change()
 void TForm1::FileListBox3Change()
 {
     sortinglistindicator->setVisible(FileListBox3->count() > 0);
+    showListedPictureCount(FileListBox1->count());
 }
 
 void TForm1::Button29Click()

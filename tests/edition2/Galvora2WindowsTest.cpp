@@ -416,6 +416,7 @@ TEST_P(Galvora2PicturesArrive, TheWindowShowsThemAsVersion2Does)
     for (int i = 0; i < 2; ++i)
         EXPECT_TRUE(form->ListView1->item(i)->flags() & Qt::ItemIsEditable) << i;
     EXPECT_EQ(form->Label4->text(), "2");
+    EXPECT_EQ(form->Label50->text(), "2 jpg-pictures found");
 
     QRadioButton* const levels[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
     QRadioButton* level = levels[c.level - 1];
