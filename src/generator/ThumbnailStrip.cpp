@@ -12,6 +12,7 @@ void ThumbnailStrip::reset()
 {
     position_ = Position();
     thumbnailSizes_.clear();
+    pictureSizes_.clear();
 }
 
 void ThumbnailStrip::fillPage(TemplateEngine& engine, const PageContext& page)
@@ -39,6 +40,24 @@ QSize ThumbnailStrip::thumbnailSize(const QString& path)
     const auto read = picture::ReadPictureDimensions(path);
     const QSize size = read ? QSize(read->width, read->height) : QSize(kNotLoadedSize, kNotLoadedSize);
     thumbnailSizes_.insert(path, size);
+    return size;
+}
+
+QSize ThumbnailStrip::shownPictureSize(const QString& path)
+{
+    const auto known = pictureSizes_.constFind(path);
+    if (known != pictureSizes_.constEnd())
+        return *known;
+    quint16 width = 0, height = 0;
+    // The picture's size as seen, like its own page states it; a thumbnail's own size is the
+    // thumbnail file's, already upright.
+    if (ReadJpegSize(path, width, height)) {
+        const auto header = picture::ReadPictureDimensions(path);
+        if (header && picture::SwapsWidthAndHeight(header->orientation))
+            std::swap(width, height);
+    }
+    const QSize size(width, height);
+    pictureSizes_.insert(path, size);
     return size;
 }
 
@@ -81,16 +100,9 @@ QString ThumbnailStrip::nextSlotValue(const PageContext& page, bool pictureMode)
         if (o.Hidden.ShowFileName)
             value += QStringLiteral("<BR>") + HtmlEncode(thumb);
         if (o.Hidden.ShowDimensions) {
-            quint16 width = 0, height = 0;
-            const QString picturePath = page.PictureDir + thumb;
-            ReadJpegSize(picturePath, width, height);
-            // The picture's size as seen, like its own page states it; the thumbnail's own size
-            // above is the thumbnail file's, already upright.
-            const auto header = picture::ReadPictureDimensions(picturePath);
-            if (header && picture::SwapsWidthAndHeight(header->orientation))
-                std::swap(width, height);
-            value += QStringLiteral("<BR>") + QString::number(width) + QLatin1Char('x')
-                + QString::number(height);
+            const QSize shown = shownPictureSize(page.PictureDir + thumb);
+            value += QStringLiteral("<BR>") + QString::number(shown.width()) + QLatin1Char('x')
+                + QString::number(shown.height());
         }
         if (o.Hidden.ShowFileSize)
             value += QStringLiteral("<BR>") + FileSizeText(page.PictureDir + thumb);

@@ -31,10 +31,13 @@ private:
 
     QString nextSlotValue(const PageContext& page, bool pictureMode);
     QSize thumbnailSize(const QString& path);
+    QSize shownPictureSize(const QString& path);
 
     Position position_;
     // Thumbnail sizes of this run by path: the strip shows each thumbnail on many pages.
     QHash<QString, QSize> thumbnailSizes_;
+    // The pictures' sizes as their dimension lines state them, by path, for the same reason.
+    QHash<QString, QSize> pictureSizes_;
 };
 
 }  // namespace generator

@@ -35,7 +35,7 @@ TForm1::TForm1(QWidget* parent) : TForm1(Edition::Version3, MainWindowTexts{}, p
 }
 
 TForm1::TForm1(Edition edition, const MainWindowTexts& texts, QWidget* parent)
-    : QMainWindow(parent), Generator(engineEdition(edition)), edition_(edition), texts_(texts)
+    : QMainWindow(parent), Generator(engineEdition(edition)), texts_(texts)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kApplicationTitle));

@@ -72,9 +72,6 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The program the window belongs to, fixed at construction.
-    Edition edition() const { return edition_; }
-
     // The other windows of the program, known once all of them exist.
     void setWindows(const ProgramWindows* windows) { windows_ = windows; }
     void setOptionFiles(OptionFileAccess* files) { optionFiles_ = files; }
@@ -632,7 +629,6 @@ private:
     void saveOptionFile(OptionFile file);
     bool thumbnailerPresent() const { return ThumbnailerAttributes != -1; }
 
-    const Edition edition_;
     const MainWindowTexts texts_;
     const ProgramWindows* windows_ = nullptr;
     OptionFileAccess* optionFiles_ = nullptr;

@@ -111,7 +111,6 @@ void Tshowfullpicture::fitPicture()
         return;
     if (const std::optional<generator::VisiblePictureSize> fitted = FitWithoutEnlarging(
             picture_.size(), ViewerImageBox(ClientArea->size(), Panel1->height()))) {
-        FittedSize = *fitted;
         Image1->resize(fitted->Width2, fitted->Height2);
     }
     Image1->move(CentredIn(Image1->size(), ClientArea->size()));

@@ -47,9 +47,6 @@ public:
     QCheckBox* fullpicturechecked;
     QLabel* Image1;
 
-    // The viewer's own record of its last fitting (the main window's is not touched).
-    generator::VisiblePictureSize FittedSize;
-
     // Shows `picture` at the largest size the window allows without enlarging it, centred,
     // named `name` (shown with "&" doubled), the box ticked as `checked`. A null picture: none.
     void showEntry(const QImage& picture, const QString& name, bool checked);

@@ -88,7 +88,6 @@ bool GalleryRun2::takeInputs(const QStringList& listed)
     Options.HiddenSwitches.radioPICalternative = 0;  // ALT is always the picture name
     Options.Main.usedifferentfirst = false;          // no page of its own name
     Naming = generator::pageNamingOf(Options);
-    FirstNumberText = generator::FormatPageNumber(FirstPageNumber, Naming.NumberLength);
     for (qint64 p = 0; p < Pictures.size(); ++p) {
         const QString path = PagesDir + pageFileName(p);
         if (generator::isSameFile(path, TemplateFile))
@@ -149,7 +148,7 @@ void GalleryRun2::countWrittenPage(qint64 p)
 
 QString GalleryRun2::firstPagePath()
 {
-    return PagesDir + Naming.PageFileName + FirstNumberText + QStringLiteral(".html");
+    return PagesDir + pageFileName(0);
 }
 
 void GalleryRun2::afterNormalEnd()

@@ -51,7 +51,6 @@ private:
 
     // Values of one run, taken once.
     QStringList ClickPictures;  // as the picture-list window held them at the click
-    QString FirstNumberText;
     QStringList Pictures;
     options::GalleryOptions Options;
     generator::CommandCounts Counts{};
