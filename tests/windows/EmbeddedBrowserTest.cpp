@@ -227,16 +227,19 @@ TEST_F(EmbeddedBrowser, TheLockDisablesTheViewAndWhatItShows)
 
 TEST_F(EmbeddedBrowser, APanelOverTheBrowserHidesThePage)
 {
-    ASSERT_TRUE(browser->Navigate(colouredTemplate()));
+    form->TemplateFile = colouredTemplate();
+    form->thumbnail->hide();  // the thumbnail list lies over the browser at start
+    ASSERT_TRUE(browser->Navigate(form->TemplateFile));
     ASSERT_TRUE(waitForLoad());
-    expectShown({{{10, 10}, kPageColour}});
-    form->Panel3->move(browser->pos());
-    form->Panel3->show();
-    form->Panel3->raise();
-    const QImage window = form->grab().toImage();
-    const QImage panel = form->Panel3->grab().toImage();
-    const QRgb shown = window.pixel(browser->mapTo(form, QPoint(10, 10)));
-    EXPECT_EQ(shown, panel.pixel(10, 10)) << hex(shown);
+    const QPoint spot = browser->mapTo(form, QPoint(10, 10));
+    const auto shownInWindow = [&] { return form->grab().toImage().pixel(spot); };
+    waitUntil([&] { return near(shownInWindow(), kPageColour); });
+    ASSERT_TRUE(near(shownInWindow(), kPageColour)) << hex(shownInWindow());
+
+    form->Button15Click();  // the template protocol lies over the browser
+    const QRgb shown = shownInWindow();
+    EXPECT_EQ(shown, form->Panel3->grab().toImage().pixel(form->Panel3->mapFrom(form, spot)))
+        << hex(shown);
     EXPECT_FALSE(near(shown, kPageColour));
 }
 

@@ -2,6 +2,7 @@
 // list), its protocol, and showing it in the embedded or an outside browser.
 #include "ProgramFixture.h"
 
+#include "support/CaseName.h"
 #include "support/LastItem.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedShell.h"
@@ -123,13 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ListedCase{"x.txt", false}, ListedCase{"x.jpg", false},
                     ListedCase{"x.html.bak", false}, ListedCase{"x.shtml.txt", false},
                     ListedCase{"html", false}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (c == '.')
-                c = '_';
-        return name;
-    });
+    testsupport::CaseName());
 
 TEST_F(TemplateSelection, ATemplateWithoutCommandsStaysChosenAfterItsErrorBox)
 {
