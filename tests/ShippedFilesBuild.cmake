@@ -78,8 +78,8 @@ galvora_shipped_files(galvora_data INTO \${CMAKE_BINARY_DIR}/bin
 ")
 # An option file the program wrote beside itself before this build: nobody ships it.
 put(${bin}/galvoptions.cfg "options")
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK_DIR}/source -B ${build} -G ${GENERATOR}
-                        -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK_DIR}/source -B ${build} -G "${GENERATOR}"
+                        "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}"
                 OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "configuring failed:\n${output}")
