@@ -1,9 +1,7 @@
 // Every name a run gives a page is the page plan's: the files both programs write, the next,
 // last and first links on their pages and the thumbnail strip's links to picture pages. A reader
 // that builds a page name by a rule of its own shows here as a link to a page nobody wrote.
-#include "generator/GalleryRun.h"
 #include "support/CaseName.h"
-#include "support/ScriptedGalleryHost.h"
 #include "tests/edition2/Run2Fixture.h"
 
 #include <QRegularExpression>
@@ -21,6 +19,11 @@ struct NamesCase {
     int slotsPerIndexPage;  // 0: picture pages, with a strip of one more slot than pictures
     bool ownFirstName;
 };
+
+void PrintTo(const NamesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // Picture file names p01.jpg, p02.jpg, ...
 QStringList pictureNames(int count)
@@ -84,6 +87,15 @@ protected:
         return generator::BuildPageList(counts, GetParam().pictures, GetParam().startNumber, naming).PageList;
     }
 
+    // The run wrote exactly these pages.
+    void expectWrittenPages(QStringList names) const
+    {
+        QStringList written = f.writtenPages();
+        written.sort();
+        names.sort();
+        EXPECT_EQ(written, names);
+    }
+
     // Each page's neighbour links (and, on picture pages, its strip) name the plan's pages.
     void expectLinksToThePlan(const QStringList& names, bool stripLinksToPages)
     {
@@ -108,25 +120,14 @@ protected:
 
 TEST_P(PageNames, Version3WritesAndLinksThePlansNames)
 {
-    testsupport::ScriptedGalleryHost host;
-    host.options = options;
-    host.templatePath = f.host.templatePath;
-    host.pictureDir = f.host.pictureDir;
-    host.ticked = f.host.ticked;
-    generator::GeneratorState state;
-    generator::DirectoryLevels levels;
-    generator::GalleryRun run(state, levels, host, {f.boxes.responder(), f.clock.clock(), f.clock.ticks(), f.shell.handler()});
-    state.StartNumber = GetParam().startNumber;
-    state.engine.ScanTemplate(host.templatePath);
-    run.Button3Click();
+    testsupport::Version3Beside three(f);
+    three.host.options = options;
+    three.state.StartNumber = GetParam().startNumber;
+    three.run.Button3Click();
 
     const QStringList names = plannedNames(pictureMode() ? 1 : 0, slotCount(), GetParam().ownFirstName);
     ASSERT_FALSE(names.isEmpty());
-    QStringList written = f.writtenPages();
-    QStringList expected = names;
-    written.sort();
-    expected.sort();
-    EXPECT_EQ(written, expected);
+    expectWrittenPages(names);
     expectLinksToThePlan(names, pictureMode());
 }
 
@@ -138,11 +139,7 @@ TEST_P(PageNames, Version2WritesAndLinksThePlansNames)
 
     // One page per picture, each of its own number.
     const QStringList names = plannedNames(1, 0, false);
-    QStringList written = f.writtenPages();
-    QStringList expected = names;
-    written.sort();
-    expected.sort();
-    EXPECT_EQ(written, expected);
+    expectWrittenPages(names);
     expectLinksToThePlan(names, false);
     EXPECT_EQ(f.host.browserPages, QStringList{f.pics + names.value(0)});
 }
