@@ -40,58 +40,54 @@ QString none(const QString&)
     return QString();
 }
 
+// A refusal whose text does not name the picture directory.
+std::function<QString(const QString&)> text(const QString& fixed)
+{
+    return [fixed](const QString&) { return fixed; };
+}
+
+// The first page's own name switched on, with this name.
+std::function<void(Inputs&)> firstPageName(const QString& name)
+{
+    return [name](Inputs& in) {
+        in.options.Main.usedifferentfirst = true;
+        in.options.Additional.FirstPageFileName = name;
+    };
+}
+
+// Thumbnails to be made, into this directory.
+std::function<void(Inputs&)> thumbnailsInto(const QString& dir)
+{
+    return [dir](Inputs& in) {
+        in.options.Main.createthumbnails = true;
+        in.options.Thumbnailer.ThumbnailDirName = dir;
+    };
+}
+
 // Version 3's list, in its order; version 2's is the same list without the rows it has no text for.
 const std::vector<CheckRow>& checkList()
 {
     static const std::vector<CheckRow> rows = {
-        {"no template", [](Inputs& in) { in.templateAt.clear(); },
-         [](const QString&) { return v3::kNoTemplate; }, [](const QString&) { return v3::kNoTemplate; }},
-        {"no page name", [](Inputs& in) { in.options.Additional.PageFileName.clear(); },
-         [](const QString&) { return v3::kNoPageName; }, [](const QString&) { return v2::kNoPageName; }},
+        {"no template", [](Inputs& in) { in.templateAt.clear(); }, text(v3::kNoTemplate), text(v3::kNoTemplate)},
+        {"no page name", [](Inputs& in) { in.options.Additional.PageFileName.clear(); }, text(v3::kNoPageName),
+         text(v2::kNoPageName)},
         {"page name leading out", [](Inputs& in) { in.options.Additional.PageFileName = "../p"; },
-         [](const QString&) { return v3::badPageName("page name", "../p"); },
-         [](const QString&) { return v3::badPageName("page name", "../p"); }},
-        {"no first page name",
-         [](Inputs& in) {
-             in.options.Main.usedifferentfirst = true;
-             in.options.Additional.FirstPageFileName.clear();
-         },
-         [](const QString&) { return v3::kNoFirstPageName; }, none},
-        {"first page name leading out",
-         [](Inputs& in) {
-             in.options.Main.usedifferentfirst = true;
-             in.options.Additional.FirstPageFileName = "..";
-         },
-         [](const QString&) { return v3::badPageName("first page name", ".."); }, none},
+         text(v3::badPageName("page name", "../p")), text(v3::badPageName("page name", "../p"))},
+        {"no first page name", firstPageName(""), text(v3::kNoFirstPageName), none},
+        {"first page name leading out", firstPageName(".."), text(v3::badPageName("first page name", "..")), none},
         {"no picture command when selected", [](Inputs& in) { in.selectedLines = {"$COUNT$"}; },
-         [](const QString&) { return v3::kNoPicCommand; }, none},
-        {"no command at the click", [](Inputs& in) { in.clickLines = {"nothing"}; },
-         [](const QString&) { return v3::kNoCommands; }, [](const QString&) { return v3::kNoCommands; }},
-        {"no picture ticked", [](Inputs& in) { in.ticked.clear(); },
-         [](const QString&) { return v3::kNoSortingList; }, [](const QString&) { return v2::kNoPictures; }},
-        {"drive root", [](Inputs& in) { in.driveRoot = true; },
-         [](const QString&) { return v3::rootDirectory("/"); }, [](const QString&) { return v3::rootDirectory("/"); }},
-        {"thumbnails without a directory",
-         [](Inputs& in) {
-             in.options.Main.createthumbnails = true;
-             in.options.Thumbnailer.ThumbnailDirName.clear();
-         },
-         [](const QString&) { return v3::kNoThumbnailDir; }, none},
-        {"thumbnail directory leading out",
-         [](Inputs& in) {
-             in.options.Main.createthumbnails = true;
-             in.options.Thumbnailer.ThumbnailDirName = "../x";
-         },
-         [](const QString&) { return v3::badThumbnailDirName("../x"); }, none},
+         text(v3::kNoPicCommand), none},
+        {"no command at the click", [](Inputs& in) { in.clickLines = {"nothing"}; }, text(v3::kNoCommands),
+         text(v3::kNoCommands)},
+        {"no picture ticked", [](Inputs& in) { in.ticked.clear(); }, text(v3::kNoSortingList),
+         text(v2::kNoPictures)},
+        {"drive root", [](Inputs& in) { in.driveRoot = true; }, text(v3::rootDirectory("/")),
+         text(v3::rootDirectory("/"))},
+        {"thumbnails without a directory", thumbnailsInto(""), text(v3::kNoThumbnailDir), none},
+        {"thumbnail directory leading out", thumbnailsInto("../x"), text(v3::badThumbnailDirName("../x")), none},
         {"destination not confirmed", [](Inputs& in) { in.confirmation = platform::IDCANCEL; },
-         [](const QString& pics) { return v3::confirmDestination(pics); },
-         [](const QString& pics) { return v3::confirmDestination(pics); }},
-        {"first page name taken",
-         [](Inputs& in) {
-             in.options.Main.usedifferentfirst = true;
-             in.options.Additional.FirstPageFileName = "PAGE0003";
-         },
-         [](const QString&) { return v3::firstPageNameTaken("PAGE0003.html"); }, none},
+         v3::confirmDestination, v3::confirmDestination},
+        {"first page name taken", firstPageName("PAGE0003"), text(v3::firstPageNameTaken("PAGE0003.html")), none},
         {"a page over the template", [](Inputs& in) { in.templateAt = "gallery/pics/page0002.html"; },
          [](const QString& pics) { return v3::pageWouldOverwriteTemplate(pics + "page0002.html"); },
          [](const QString& pics) { return v3::pageWouldOverwriteTemplate(pics + "page0002.html"); }},
