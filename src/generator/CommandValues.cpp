@@ -25,19 +25,17 @@ bool hasFirst(const PageContext& page)
 
 QString nextFile(const PageContext& page)
 {
-    return NumberedPageName(page.Naming, page.FirstPageNumber + page.PageIndex + 1) + QStringLiteral(".html");
+    return page.pageFileName(page.PageIndex + 1);
 }
 
 QString lastFile(const PageContext& page)
 {
-    return NumberedPageName(page.Naming, page.FirstPageNumber + page.PageCount - 1) + QStringLiteral(".html");
+    return page.pageFileName(page.PageCount - 1);
 }
 
 QString firstFile(const PageContext& page)
 {
-    return page.Naming.UseDifferentFirst
-        ? page.Naming.FirstPageFileName + QStringLiteral(".html")
-        : NumberedPageName(page.Naming, page.FirstPageNumber) + QStringLiteral(".html");
+    return page.pageFileName(0);
 }
 
 QString pictureValue(const PageContext& page)

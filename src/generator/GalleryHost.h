@@ -4,7 +4,7 @@
 // for the thumbnailer with its busy window), and the display of what happens. The run does the
 // rest itself. The main window implements it; a test or another program implements the four
 // values and whatever else it needs. Every call happens on the window thread, inside
-// GalleryRun::Button3Click.
+// PageRun::Button3Click.
 #include "generator/PagePlan.h"
 #include "options/OptionGroups.h"
 
@@ -54,14 +54,23 @@ struct RunEvent {
     }
 };
 
-class GalleryHost {
+// What every gallery run asks of its window side, in both programs: the values the controls
+// show (read at the moment the run uses them) and the display of what happens. Each program's
+// host adds the windows only it has.
+class RunHost {
 public:
-    virtual ~GalleryHost() = default;
+    virtual ~RunHost() = default;
 
-    // Values, read at the moment they are used.
     virtual options::GalleryOptions currentOptions() = 0;
     virtual QString templateFile() = 0;       // TemplateFile, "" when none is chosen
     virtual QString pictureDirectory() = 0;   // the directory list's directory
+
+    // The run's display; without one nothing is shown.
+    virtual void display(const RunEvent& event);
+};
+
+class GalleryHost : public RunHost {
+public:
     virtual QStringList tickedPictures() = 0; // captions of the ticked thumbnails, in list order
 
     // Shows the sorting-list window modally on `pictures` (which the user may edit) and
@@ -73,9 +82,6 @@ public:
     // Writes the thumbnailer's picture list and runs it; returns when it has finished. Without
     // a window the wait shows no busy window.
     virtual void MakeThumbnails(const QString& pictureDir, const QStringList& pictures);
-
-    // The run's display; without one nothing is shown.
-    virtual void display(const RunEvent& event);
 };
 
 }  // namespace generator

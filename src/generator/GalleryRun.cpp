@@ -1,6 +1,5 @@
 #include "generator/GalleryRun.h"
 
-#include "generator/CommandSearch.h"
 #include "generator/ExternalPrograms.h"
 #include "generator/NeededFiles.h"
 #include "generator/PageReplacement.h"
@@ -14,29 +13,11 @@
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 
-#include <QFileInfo>
-
-
 namespace generator {
 namespace {
 using Kind = RunEvent::Kind;
 using platform::MessageBox;
-
-bool sameNameIgnoringAsciiCase(const QString& a, const QString& b)
-{
-    return a.size() == b.size() && FindCommand(a, b) == 0;
-}
-
 }  // namespace
-
-bool isSameFile(const QString& a, const QString& b)
-{
-    const QFileInfo first(a);
-    const QFileInfo second(b);
-    if (first.exists() && second.exists())
-        return first.canonicalFilePath() == second.canonicalFilePath();
-    return first.absoluteFilePath() == second.absoluteFilePath();
-}
 
 int GalleryHost::ShowSortingListWindow(QStringList&, int, const QString&)
 {
@@ -47,8 +28,6 @@ void GalleryHost::MakeThumbnails(const QString& pictureDir, const QStringList& p
 {
     generator::MakeThumbnails(pictureDir, pictures);
 }
-
-void GalleryHost::display(const RunEvent&) {}
 
 PageNaming pageNamingOf(const options::GalleryOptions& options)
 {
@@ -62,7 +41,7 @@ PageNaming pageNamingOf(const options::GalleryOptions& options)
 
 GalleryRun::GalleryRun(GeneratorState& state, DirectoryLevels& levels, GalleryHost& host,
                        RunServices services)
-    : PageRun(state, std::move(services), OverwriteQuestion::YesNo), levels_(levels), host_(host)
+    : PageRun(state, levels, host, std::move(services), OverwriteQuestion::YesNo), host_(host)
 {
 }
 
@@ -77,49 +56,30 @@ void GalleryRun::Abort()
     resetCounter();
 }
 
-bool GalleryRun::checksBeforeLock(const options::GalleryOptions& options)
+bool GalleryRun::templateHoldsPictureCommands()
 {
-    const auto refuse = [](const QString& text) {
-        MessageBox(text, messages::kError, platform::MB_OK);
-        return false;
-    };
-    if (TemplateFile.isEmpty())
-        return refuse(messages::kNoTemplate);
-    const QString& pageName = options.Additional.PageFileName;
-    if (pageName.isEmpty())
-        return refuse(messages::kNoPageName);
-    if (!isSingleDirectoryEntry(pageName))
-        return refuse(messages::badPageName(QStringLiteral("page name"), pageName));
-    if (options.Main.usedifferentfirst) {
-        const QString& firstName = options.Additional.FirstPageFileName;
-        if (firstName.isEmpty())
-            return refuse(messages::kNoFirstPageName);
-        if (!isSingleDirectoryEntry(firstName))
-            return refuse(messages::badPageName(QStringLiteral("first page name"), firstName));
-    }
-    if (state_.engine.count(TPIC) == 0 && state_.engine.count(PIC) == 0)
-        return refuse(messages::kNoPicCommand);
+    return state_.engine.count(TPIC) > 0 || state_.engine.count(PIC) > 0
+        || refuseBeforeLock(messages::kNoPicCommand);
+}
+
+bool GalleryRun::picturesAccepted()
+{
+    if (!state_.PictureList.isEmpty())
+        return true;
+    if (SortingLists.isEmpty())
+        return refuseAfterLock(messages::kNoSortingList);
+    MessageBox(messages::kSortingListFound, messages::kInfoCaption, platform::MB_OK);
     return true;
 }
 
-bool GalleryRun::checksAfterRescan(qint32 commandsFound, const QStringList& sortingLists)
+QString GalleryRun::thumbnailDirName()
 {
-    if (commandsFound <= 0)
-        return refuseAfterLock(messages::kNoCommands);
-    if (state_.PictureList.isEmpty()) {
-        if (sortingLists.isEmpty())
-            return refuseAfterLock(messages::kNoSortingList);
-        MessageBox(messages::kSortingListFound, messages::kInfoCaption, platform::MB_OK);
-    }
-    NeededFiles = LoadNeededFiles(host_.templateFile());
-    display(RunEvent::withNames(Kind::NeededFiles, NeededFiles));
-    levels_.UpdateDirectoryLevels(host_.pictureDirectory(),
-                                  host_.currentOptions().Thumbnailer.ThumbnailDirName);
-    Paths = levels_.paths();
-    PagesDir = Paths.PagesDir;
-    if (options::IsRootDirectory(PagesDir))
-        return refuseAfterLock(messages::rootDirectory(PagesDir));
-    const auto options = host_.currentOptions();
+    return currentOptions().Thumbnailer.ThumbnailDirName;
+}
+
+bool GalleryRun::checksBeforeConfirmation()
+{
+    const auto options = currentOptions();
     if (state_.engine.count(TPIC) > 0 || options.Main.createthumbnails) {
         const QString& thumbnailDir = options.Thumbnailer.ThumbnailDirName;
         if (thumbnailDir.isEmpty())
@@ -128,16 +88,15 @@ bool GalleryRun::checksAfterRescan(qint32 commandsFound, const QStringList& sort
         if (!isSingleDirectoryEntry(thumbnailDir))
             return refuseAfterLock(messages::badThumbnailDirName(thumbnailDir));
     }
-    const int answer = MessageBox(messages::confirmDestination(PagesDir),
-                                  messages::kConfirmCaption, platform::MB_OKCANCEL);
-    return answer == platform::IDOK ? true : undoLock();
+    return true;
 }
 
 PagePlan GalleryRun::makeRunPlan()
 {
     Naming = pageNamingOf(host_.currentOptions());
+    // The run's own first number: the pages are saved, and linked, under the names of this plan.
     PagePlan plan = BuildPageList(state_.engine.counts(), state_.PictureList.size(),
-                                  state_.StartNumber, Naming);
+                                  FirstPageNumber, Naming);
     state_.PicturesPerPage = PicturesPerPageAfter(plan, state_.PicturesPerPage);
     display(RunEvent::withPlan(plan));
     state_.PageList = plan.PageList;
@@ -147,39 +106,22 @@ PagePlan GalleryRun::makeRunPlan()
     return plan;
 }
 
-bool GalleryRun::planIsSafe(const PagePlan& plan)
-{
-    if (Naming.UseDifferentFirst && !plan.PageList.isEmpty()) {
-        const QString& first = plan.PageList.front();
-        for (qsizetype i = 1; i < plan.PageList.size(); ++i) {
-            if (sameNameIgnoringAsciiCase(first, plan.PageList.at(i)))
-                return refuseAfterLock(messages::firstPageNameTaken(first));
-        }
-    }
-    for (const QString& page : plan.PageList) {
-        const QString path = PagesDir + page;
-        if (isSameFile(path, TemplateFile))
-            return refuseAfterLock(messages::pageWouldOverwriteTemplate(path));
-    }
-    return true;
-}
-
 void GalleryRun::prepareAndRun()
 {
     // Preparation, up to the lock.
     show(Kind::Preparing);
     FirstPageNumber = state_.StartNumber;
     state_.PictureList = host_.tickedPictures();
-    const QStringList sortingLists =
-        platform::listFiles(host_.pictureDirectory(), QStringLiteral("*.vulist"));
-    display(RunEvent::withNames(Kind::SortingLists, sortingLists));
+    SortingLists = platform::listFiles(host_.pictureDirectory(), QStringLiteral("*.vulist"));
+    display(RunEvent::withNames(Kind::SortingLists, SortingLists));
     TemplateFile = host_.templateFile();
-    if (!checksBeforeLock(host_.currentOptions()))
+    if (!checksBeforeLock(pageNamingOf(currentOptions()), messages::kNoPageName)
+        || !templateHoldsPictureCommands())
         return;
 
     lockForRun();
     PictureDir = platform::withTrailingSlash(host_.pictureDirectory());
-    if (!checksAfterRescan(rescanTemplate(), sortingLists))
+    if (!checksAfterRescan(rescanTemplate()))
         return;
 
     // Sorting-list hand-off.
@@ -193,7 +135,7 @@ void GalleryRun::prepareAndRun()
     state_.FirstListedPicture = state_.PictureList.value(0);
     if (state_.PictureList.isEmpty())
         return finish(End::Common);
-    if (planIsSafe(plan))
+    if (pagesAreSafe(plan.PageList))
         runPages(PageCount, state_.buffer);
 }
 

@@ -12,9 +12,6 @@
 
 namespace generator {
 
-// Whether the two paths name the same file (through links when both exist).
-bool isSameFile(const QString& a, const QString& b);
-
 class GalleryRun : public PageRun {
 public:
     // Throws std::invalid_argument without a message box or a shell.
@@ -22,8 +19,6 @@ public:
                RunServices services);
 
 private:
-    options::GalleryOptions currentOptions() override { return host_.currentOptions(); }
-    void display(const RunEvent& event) override { host_.display(event); }
     void Abort() override;
     void prepareAndRun() override;
     void beforeFirstPage() override;
@@ -33,17 +28,19 @@ private:
     void countWrittenPage(qint64 p) override;
     QString firstPagePath() override;
     void afterNormalEnd() override { finish(End::Common); }
+    bool picturesAccepted() override;
+    QString thumbnailDirName() override;
+    bool checksBeforeConfirmation() override;
 
-    bool checksBeforeLock(const options::GalleryOptions& options);
-    bool checksAfterRescan(qint32 commandsFound, const QStringList& sortingLists);
+    // The last check before the lock, on the scan of the selected template.
+    bool templateHoldsPictureCommands();
     PagePlan makeRunPlan();
-    bool planIsSafe(const PagePlan& plan);
 
-    DirectoryLevels& levels_;
     GalleryHost& host_;
     ThumbnailStrip strip_;
 
     // Values of one run.
+    QStringList SortingLists;  // of the picture directory, at the click
     qint64 PageCount = 0;
     qint64 LastPictureIndex = -1;
 };

@@ -34,6 +34,9 @@ struct PageContext {
 
     options::TCommandOptions LinkTexts;  // read once when the run locks the main window
     options::GalleryOptions Options;     // everything else, as the windows show it now
+
+    // The file name of page `index` of this run, as the plan names it.
+    QString pageFileName(qint64 index) const { return PageFileName(Naming, FirstPageNumber, index); }
 };
 
 }  // namespace generator

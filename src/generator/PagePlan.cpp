@@ -15,6 +15,22 @@ QString NumberedPageName(const PageNaming& naming, qint64 n)
     return naming.PageFileName + FormatPageNumber(n, naming.NumberLength);
 }
 
+QString PageFileName(const PageNaming& naming, qint64 firstNumber, qint64 p)
+{
+    const QString name = p == 0 && naming.UseDifferentFirst ? naming.FirstPageFileName
+                                                             : NumberedPageName(naming, firstNumber + p);
+    return name + QStringLiteral(".html");
+}
+
+QStringList PageFileNames(const PageNaming& naming, qint64 firstNumber, qint64 pageCount)
+{
+    QStringList names;
+    names.reserve(pageCount);
+    for (qint64 p = 0; p < pageCount; ++p)
+        names << PageFileName(naming, firstNumber, p);
+    return names;
+}
+
 qint64 PageCountFor(qint64 pictures, qint32 thumbnails, qint32 pictureCommands)
 {
     if (pictureCommands > 0)
@@ -49,13 +65,7 @@ PagePlan BuildPageList(const CommandCounts& counts, qint64 pictureCount, qint64 
     plan.PicturesPerTemplate = counts[PIC];
     plan.LastPictureIndex = pictureCount - 1;
     plan.PageCount = PageCountFor(pictureCount, plan.ThumbnailsPerTemplate, plan.PicturesPerTemplate);
-    plan.PageList.reserve(plan.PageCount);
-    for (qint64 i = 1; i <= plan.PageCount; ++i) {
-        if (i == 1 && naming.UseDifferentFirst)
-            plan.PageList << naming.FirstPageFileName + QStringLiteral(".html");
-        else
-            plan.PageList << NumberedPageName(naming, startNumber + i - 1) + QStringLiteral(".html");
-    }
+    plan.PageList = PageFileNames(naming, startNumber, plan.PageCount);
     return plan;
 }
 

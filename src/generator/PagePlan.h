@@ -20,6 +20,16 @@ QString FormatPageNumber(qint64 n, int length);
 // The page name + the padded number, without extension ("page0007").
 QString NumberedPageName(const PageNaming& naming, qint64 n);
 
+// The file name of page p (0-based) of a run whose first page has the number `firstNumber`: the
+// first page's own name when it has one, else the numbered name, with ".html". The one rule for
+// a page's name: the plan names its pages with it, and every link to a page of the run (the
+// neighbours, the thumbnail strip) and version 2's run read it, so a link never names a page
+// that the run does not write.
+QString PageFileName(const PageNaming& naming, qint64 firstNumber, qint64 p);
+
+// The names of the first `pageCount` pages, in page order.
+QStringList PageFileNames(const PageNaming& naming, qint64 firstNumber, qint64 pageCount);
+
 // Pages for N pictures with T $TPIC$ and P $PIC$: one per picture with $PIC$, one per T
 // pictures (the last page may hold fewer) with $TPIC$ alone, none without either.
 qint64 PageCountFor(qint64 pictures, qint32 thumbnails, qint32 pictureCommands);

@@ -32,8 +32,12 @@ ServicesInPlace::~ServicesInPlace()
     platform::setMessageBoxResponder(std::move(box_));
 }
 
-PageRun::PageRun(GeneratorState& state, RunServices services, OverwriteQuestion neededFilesQuestion)
-    : state_(state), services_(std::move(services)), neededFilesQuestion_(neededFilesQuestion)
+void RunHost::display(const RunEvent&) {}
+
+PageRun::PageRun(GeneratorState& state, DirectoryLevels& levels, RunHost& host, RunServices services,
+                 OverwriteQuestion neededFilesQuestion)
+    : state_(state), levels_(levels), runHost_(host), services_(std::move(services)),
+      neededFilesQuestion_(neededFilesQuestion)
 {
     if (!services_.messageBox)
         throw std::invalid_argument("a gallery run needs a message box");

@@ -1,10 +1,12 @@
 #pragma once
-// What both programs' gallery runs share: the Create/Stop click guard, the lock undone after a
-// refusal, the page loop (load the template, look for a Stop, make the page), the writing of a
-// page, and the normal, cancel, abort and failure ends. A run derives from PageRun and gives the
-// steps that differ: its checks and preparation, its Stop, the values of a page, its own
-// replacement order and page names. Owned by the main window's side with the run; failures reach
-// the user as message boxes, and no stop of a run leaves a half-written page behind.
+// What both programs' gallery runs share: the Create/Stop click guard, the window side they ask
+// (RunHost), the preparation's checks in their order, the lock undone after a refusal, the page
+// loop (load the template, look for a Stop, make the page), the writing of a page, and the
+// normal, cancel, abort and failure ends. A run derives from PageRun and gives the steps that
+// differ: its own checks and preparation, its Stop, the values of a page, its own replacement
+// order and page names. Owned by the main window's side with the run; failures reach the user as
+// message boxes, and no stop of a run leaves a half-written page behind.
+#include "generator/DirectoryLevels.h"
 #include "generator/EventPump.h"
 #include "generator/GalleryHost.h"
 #include "generator/GeneratorState.h"
@@ -63,13 +65,36 @@ public:
 protected:
     // Throws std::invalid_argument without a message box or a shell: a run must never answer its
     // questions by itself, nor open the user's browser for a caller that did not ask for it.
-    PageRun(GeneratorState& state, RunServices services, OverwriteQuestion neededFilesQuestion);
+    PageRun(GeneratorState& state, DirectoryLevels& levels, RunHost& host, RunServices services,
+            OverwriteQuestion neededFilesQuestion);
 
     enum class End { Normal, Abort, Common };
 
+    // The values the window side shows now, and its display.
+    options::GalleryOptions currentOptions() { return runHost_.currentOptions(); }
+    void display(const RunEvent& event) { runHost_.display(event); }
+
+    // The preparation's checks: one list, in its order, for both programs. A run calls the three
+    // parts at their places and gives what differs: its page names and its text for a missing
+    // page name, and the steps below. A refusal shows its box and, once the window is locked,
+    // unlocks it again; each part is false after a refusal.
+    // Before the lock: a template chosen, the page names usable as file names.
+    bool checksBeforeLock(const PageNaming& naming, const QString& noPageNameText);
+    // After the rescan: commands found, pictures to make pages of, the destination found (its
+    // levels computed anew), not a drive root, then confirmed by the user.
+    bool checksAfterRescan(qint32 commandsFound);
+    // Before the first page: no page name taken twice, no page over the template.
+    bool pagesAreSafe(const QStringList& pageNames);
+
+    // The steps of the checks that differ between the programs.
+    // Whether there are pictures to make pages of; false after a refusal.
+    virtual bool picturesAccepted() = 0;
+    // The thumbnail directory the destination's levels are computed with.
+    virtual QString thumbnailDirName() { return QString(); }
+    // The run's own checks once the destination is known, before the user confirms it.
+    virtual bool checksBeforeConfirmation() { return true; }
+
     // The steps of a run that differ between the programs.
-    virtual options::GalleryOptions currentOptions() = 0;
-    virtual void display(const RunEvent& event) = 0;
     // Runs on every click, before the guard.
     virtual void takeClickInputs() {}
     // The Stop click while pages are made.
@@ -98,6 +123,8 @@ protected:
     // Unlocks what the preparation locked, after a check failed; always false.
     bool undoLock();
     bool refuseAfterLock(const QString& text);
+    // Shows the refusal of a check before the lock; always false.
+    bool refuseBeforeLock(const QString& text);
     // The busy panels and the lock of a run being prepared; the link texts taken.
     void lockForRun();
     // The scan of the template at the start of a run, shown; returns the commands found.
@@ -111,6 +138,7 @@ protected:
     PageContext sharedContext(qint64 p) const;
 
     GeneratorState& state_;
+    DirectoryLevels& levels_;
     EventPump pagePump_{EventPump::Input::Included};
 
     // Values of one run.
@@ -129,9 +157,13 @@ private:
     bool makePage(qint64 p, TemplateBuffer& buffer);
     void finishNormally();
 
+    RunHost& runHost_;
     RunServices services_;
     OverwriteQuestion neededFilesQuestion_;
 };
+
+// Whether the two paths name the same file (through links when both exist).
+bool isSameFile(const QString& a, const QString& b);
 
 // Writes the buffer as the page at `path`, for both programs' runs: a new page goes straight
 // into its place, an existing one is replaced whole unless it is write-protected. False when the

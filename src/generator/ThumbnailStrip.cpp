@@ -23,7 +23,6 @@ void ThumbnailStrip::fillPage(TemplateEngine& engine, const PageContext& page)
     const bool pictureMode = engine.count(PIC) > 0;
     if (pictureMode)
         position_.StripIndex = page.PageIndex;
-    position_.ThumbnailLinkNumber = page.FirstPageNumber + page.PageIndex;
 
     // The engine fills only the template's own slots, never a slot key that a value brought in.
     // A value is made only for a slot the engine found: when none is left, the strip stays where
@@ -80,11 +79,11 @@ QString ThumbnailStrip::nextSlotValue(const PageContext& page, bool pictureMode)
             : HtmlEncode(o.Hidden.TpicAltText);
         value.reserve(160 + 2 * thumbPath.size());
         if (pictureMode) {
-            const QString target =
-                page.Naming.UseDifferentFirst && thumb == page.FirstListedPicture
-                ? page.Naming.FirstPageFileName
-                : NumberedPageName(page.Naming, position_.ThumbnailLinkNumber);
-            value += QLatin1String("<a href=\"") % LinkTarget(target) % QLatin1String(".html\">");
+            // The page of the picture at index s is page s; every thumbnail of the first picture
+            // leads to the first page, which may have a name of its own.
+            const bool firstPicture = page.Naming.UseDifferentFirst && thumb == page.FirstListedPicture;
+            const QString target = page.pageFileName(firstPicture ? 0 : position_.StripIndex);
+            value += QLatin1String("<a href=\"") % LinkTarget(target) % QLatin1String("\">");
         } else {
             value += QLatin1String("<a href=\"") % LinkTarget(page.Paths.PictureSubPath + thumb)
                 % QLatin1Char('"');
@@ -109,14 +108,12 @@ QString ThumbnailStrip::nextSlotValue(const PageContext& page, bool pictureMode)
     }
 
     ++position_.StripIndex;
-    ++position_.ThumbnailLinkNumber;
     if (!pictureMode) {
         if (position_.StripIndex > pictureCount)
             position_.StripExhausted = true;
     } else if (position_.StripIndex > page.LastPictureIndex) {
         // The strip wraps around to the first picture and the first page.
         position_.StripIndex = 0;
-        position_.ThumbnailLinkNumber = page.FirstPageNumber;
     }
     return value;
 }

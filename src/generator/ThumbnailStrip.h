@@ -26,7 +26,6 @@ private:
     struct Position {
         qint64 StripIndex = 0;
         bool StripExhausted = false;
-        qint64 ThumbnailLinkNumber = 0;
     };
 
     QString nextSlotValue(const PageContext& page, bool pictureMode);

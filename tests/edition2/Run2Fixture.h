@@ -1,8 +1,10 @@
 #pragma once
 // A version-2 run without a screen: three pictures a.jpg (40 x 30), b.jpg, c.jpg in
 // gallery/pics, a scripted host that records what the run shows, scripted boxes and browser.
+// Version3Beside puts version 3's run on the same pictures, boxes, clock and browser.
 #include "edition2/run/GalleryRun2.h"
 #include "support/FixedClock.h"
+#include "support/ScriptedGalleryHost.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/ScriptedShell.h"
 #include "support/TempTree.h"
@@ -95,6 +97,24 @@ struct Run2Fixture {
         EXPECT_TRUE(QFile::exists(pics + name)) << name.toStdString();
         return QString::fromUtf8(tree.read("gallery/pics/" + name));
     }
+};
+
+// Version 3's run beside a version-2 fixture: its own host, state and levels, the fixture's
+// pictures, template, boxes, clock and browser. The template is scanned as its selection would.
+struct Version3Beside {
+    explicit Version3Beside(Run2Fixture& f)
+        : run(state, levels, host, {f.boxes.responder(), f.clock.clock(), f.clock.ticks(), f.shell.handler()})
+    {
+        host.templatePath = f.host.templatePath;
+        host.pictureDir = f.host.pictureDir;
+        host.ticked = f.host.ticked;
+        state.engine.ScanTemplate(host.templatePath);
+    }
+
+    ScriptedGalleryHost host;
+    generator::GeneratorState state;
+    generator::DirectoryLevels levels;
+    generator::GalleryRun run;
 };
 
 }  // namespace testsupport

@@ -8,14 +8,8 @@
 
 namespace edition2 {
 
-class GalleryHost2 {
+class GalleryHost2 : public generator::RunHost {
 public:
-    virtual ~GalleryHost2() = default;
-
-    virtual options::GalleryOptions currentOptions() = 0;
-    virtual QString templateFile() = 0;       // TemplateFile, "" when none is chosen
-    virtual QString pictureDirectory() = 0;   // the directory list's directory
-
     // Fills the picture-list window's list with the ticked thumbnails' captions and returns the
     // list as it holds them (in its sorted order while it sorts).
     virtual QStringList BuildPictureList() = 0;
@@ -23,8 +17,6 @@ public:
     // Shows the picture-list window modally on `pictures` (the user may reorder them); 1 is
     // Proceed, 2 Cancel or the close box. Without a window the run proceeds as listed.
     virtual int ShowPictureListWindow(QStringList& pictures);
-
-    virtual void display(const generator::RunEvent& event);
 };
 
 }  // namespace edition2

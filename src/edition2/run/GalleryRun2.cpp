@@ -2,7 +2,6 @@
 
 #include "edition2/run/Replacement2.h"
 #include "edition2/run/RunTexts2.h"
-#include "generator/NeededFiles.h"
 #include "generator/PageHelpers.h"
 #include "generator/RunMessages.h"
 #include "platform/MessageBox.h"
@@ -21,18 +20,16 @@ int GalleryHost2::ShowPictureListWindow(QStringList&)
     return generator::kModalOk;
 }
 
-void GalleryHost2::display(const RunEvent&) {}
-
 GalleryRun2::GalleryRun2(generator::GeneratorState& state, generator::DirectoryLevels& levels,
                          GalleryHost2& host, generator::RunServices services)
-    : PageRun(state, std::move(services), generator::OverwriteQuestion::OkCancel),
-      levels_(levels), host_(host), pageEngine_(pageBuffer_, generator::kVersion2Engine)
+    : PageRun(state, levels, host, std::move(services), generator::OverwriteQuestion::OkCancel),
+      host_(host), pageEngine_(pageBuffer_, generator::kVersion2Engine)
 {
 }
 
 QString GalleryRun2::pageFileName(qint64 p)
 {
-    return generator::NumberedPageName(Naming, FirstPageNumber + p) + QStringLiteral(".html");
+    return generator::PageFileName(Naming, FirstPageNumber, p);
 }
 
 void GalleryRun2::takeClickInputs()
@@ -57,24 +54,9 @@ void GalleryRun2::Abort()
     showStartNumber();
 }
 
-bool GalleryRun2::checksBeforeList(const QStringList& pictures)
+bool GalleryRun2::picturesAccepted()
 {
-    const qint32 found = rescanTemplate();
-    Counts = state_.engine.counts();
-    if (found <= 0)
-        return refuseAfterLock(v3::kNoCommands);
-    if (pictures.isEmpty())
-        return refuseAfterLock(messages::kNoPictures);
-    NeededFiles = generator::LoadNeededFiles(TemplateFile);
-    display(RunEvent::withNames(Kind::NeededFiles, NeededFiles));
-    // The destination is taken from the levels just updated, the directory the user confirms.
-    levels_.UpdateDirectoryLevels(host_.pictureDirectory(), QString());
-    const QString confirmed = levels_.paths().PagesDir;
-    if (options::IsRootDirectory(confirmed))
-        return refuseAfterLock(v3::rootDirectory(confirmed));
-    return MessageBox(v3::confirmDestination(confirmed), v3::kConfirmCaption, platform::MB_OKCANCEL)
-            == platform::IDOK
-        || undoLock();
+    return !ListedPictures.isEmpty() || refuseAfterLock(messages::kNoPictures);
 }
 
 bool GalleryRun2::takeInputs(const QStringList& listed)
@@ -88,36 +70,29 @@ bool GalleryRun2::takeInputs(const QStringList& listed)
     Options.HiddenSwitches.radioPICalternative = 0;  // ALT is always the picture name
     Options.Main.usedifferentfirst = false;          // no page of its own name
     Naming = generator::pageNamingOf(Options);
-    for (qint64 p = 0; p < Pictures.size(); ++p) {
-        const QString path = PagesDir + pageFileName(p);
-        if (generator::isSameFile(path, TemplateFile))
-            return refuseAfterLock(v3::pageWouldOverwriteTemplate(path));
-    }
+    if (!pagesAreSafe(generator::PageFileNames(Naming, FirstPageNumber, Pictures.size())))
+        return false;
     CounterResetByAbort = false;
     return true;
 }
 
 void GalleryRun2::prepareAndRun()
 {
-    const QStringList pictures = ClickPictures;  // a click inside the preparation takes its own
+    ListedPictures = ClickPictures;  // a click inside the preparation takes its own
     show(Kind::Preparing);  // the window saves its main options first
     FirstPageNumber = state_.StartNumber;
     TemplateFile = host_.templateFile();
-    const auto refuse = [](const QString& text) {
-        MessageBox(text, v3::kError, platform::MB_OK);
-    };
-    if (TemplateFile.isEmpty())
-        return refuse(v3::kNoTemplate);
-    const QString pageName = host_.currentOptions().Additional.PageFileName;
-    if (pageName.isEmpty())
-        return refuse(messages::kNoPageName);
-    if (!generator::isSingleDirectoryEntry(pageName))
-        return refuse(v3::badPageName(QStringLiteral("page name"), pageName));
+    generator::PageNaming naming = generator::pageNamingOf(currentOptions());
+    naming.UseDifferentFirst = false;  // no page of its own name
+    if (!checksBeforeLock(naming, messages::kNoPageName))
+        return;
 
     lockForRun();
-    if (!checksBeforeList(pictures))
+    const qint32 found = rescanTemplate();
+    Counts = state_.engine.counts();
+    if (!checksAfterRescan(found))
         return;
-    QStringList listed = pictures;
+    QStringList listed = ListedPictures;
     if (host_.ShowPictureListWindow(listed) != generator::kModalOk)
         return endCancelled(messages::kAbortedByUSER, false);
     if (takeInputs(listed))

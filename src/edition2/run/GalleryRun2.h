@@ -27,8 +27,6 @@ public:
     generator::TemplateEngine& pageEngine() { return pageEngine_; }
 
 private:
-    options::GalleryOptions currentOptions() override { return host_.currentOptions(); }
-    void display(const generator::RunEvent& event) override { host_.display(event); }
     void takeClickInputs() override;
     void Abort() override;
     void prepareAndRun() override;
@@ -38,19 +36,18 @@ private:
     void countWrittenPage(qint64 p) override;
     QString firstPagePath() override;
     void afterNormalEnd() override;
+    bool picturesAccepted() override;
 
-    // The checks up to the destination's confirmation; false after a refusal.
-    bool checksBeforeList(const QStringList& pictures);
     // The run's inputs, taken once after the picture-list window; false after a refusal.
     bool takeInputs(const QStringList& listed);
 
-    generator::DirectoryLevels& levels_;
     GalleryHost2& host_;
     generator::TemplateBuffer pageBuffer_;
     generator::TemplateEngine pageEngine_;
 
     // Values of one run, taken once.
     QStringList ClickPictures;  // as the picture-list window held them at the click
+    QStringList ListedPictures; // those of the click that started this run
     QStringList Pictures;
     options::GalleryOptions Options;
     generator::CommandCounts Counts{};
