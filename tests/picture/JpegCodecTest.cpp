@@ -176,8 +176,8 @@ TEST(JpegCodec, AClaimAboveThePixelLimitIsRefusedBeforeAnyMemoryIsReserved)
 
 TEST(JpegCodec, PicturesUpToThePixelLimitAreDecoded)
 {
-    // Claims at or below the limit pass the size check; the 16 x 16 picture data then runs out,
-    // which is a damaged picture, not a refused size.
+    // Claims at or below the limit pass the size check; the 16 x 16 picture data cannot fill
+    // them, which is a damaged picture, not a refused size.
     struct Case {
         const char* name;
         int width, height;
