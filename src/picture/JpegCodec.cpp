@@ -228,9 +228,10 @@ std::int64_t decodeMemory(j_decompress_ptr cinfo)
 }
 
 // The fewest bytes of picture data that can fill the stated size, known from the header: with
-// Huffman coding every block of a scan that codes the DC coefficients takes at least one bit, the
-// shortest code there is. Arithmetic coding and a first scan without DC coefficients give no such
-// floor (0). Picture data shorter than this is cut or damaged whatever the decoder would make of it.
+// Huffman coding every block of a scan that codes the DC coefficients takes at least one bit,
+// the shortest code there is. Arithmetic coding and a first scan without DC coefficients give no
+// such floor (0). Picture data shorter than this is cut or damaged, whatever the decoder makes
+// of it.
 std::int64_t leastPictureDataBytes(j_decompress_ptr cinfo)
 {
     if (cinfo->arith_code || cinfo->Ss != 0)
@@ -398,7 +399,8 @@ bool decodeInto(const DecodeRequest& request, DecodedJpeg& out, QString* error)
         return true;
     if (error) {
         if (state.shortData >= 0)
-            *error = QStringLiteral("damaged picture: %1 bytes of picture data cannot fill %2 x %3 pixels")
+            *error = QStringLiteral("damaged picture: %1 bytes of picture data cannot fill "
+                                    "%2 x %3 pixels")
                          .arg(state.shortData)
                          .arg(state.claimedWidth)
                          .arg(state.claimedHeight);

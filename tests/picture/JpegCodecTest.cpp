@@ -207,16 +207,18 @@ namespace {
 std::vector<DecodePath> everyDecodePath()
 {
     std::vector<DecodePath> paths = decodePaths();
-    for (int denominator : {1, 2, 4, 8})
-        paths.push_back({denominator == 1 ? "upright file, full size"
-                             : denominator == 2 ? "upright file, 1/2"
-                             : denominator == 4 ? "upright file, 1/4"
-                                                : "upright file, 1/8",
-                         [denominator](const QString& path, const QByteArray&) {
+    const struct {
+        const char* name;
+        int denominator;
+    } scales[] = {{"upright file, full size", 1}, {"upright file, 1/2", 2},
+                  {"upright file, 1/4", 4}, {"upright file, 1/8", 8}};
+    for (const auto& scale : scales)
+        paths.push_back({scale.name, [denominator = scale.denominator](const QString& path,
+                                                                       const QByteArray&) {
                              QString error;
-                             return errorOf(
-                                 picture::DecodeUprightJpegFile(path, denominator, &error).has_value(),
-                                 error);
+                             const bool decoded =
+                                 picture::DecodeUprightJpegFile(path, denominator, &error).has_value();
+                             return errorOf(decoded, error);
                          }});
     return paths;
 }
@@ -269,7 +271,8 @@ TEST(JpegCodec, PictureDataTooShortForItsSizeIsRefusedBeforeAnyMemoryIsReserved)
             SCOPED_TRACE(std::string(c.name) + ", " + decode.name);
             picture::TakeDecodeMemoryPeak();
             const QString error = decode.decode(path, c.bytes);
-            EXPECT_TRUE(error.startsWith(QStringLiteral("damaged picture: "))) << error.toStdString();
+            EXPECT_TRUE(error.startsWith(QStringLiteral("damaged picture: ")))
+                << error.toStdString();
             EXPECT_EQ(picture::TakeDecodeMemoryPeak().decodes, 0);
         }
         EXPECT_TRUE(ReadPictureDimensions(path)) << c.name;  // the header alone is still read
