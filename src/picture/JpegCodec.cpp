@@ -195,6 +195,7 @@ struct DecodeState {
     std::int64_t reserved = 0;  // held on the decode budget
     bool tooLarge = false;
     int claimedWidth = 0, claimedHeight = 0;
+    std::int64_t shortData = -1;  // the bytes of picture data, when too few for the stated size
 };
 
 // Memory libjpeg may take for its own buffers (a progressive picture keeps all its coefficients).
@@ -224,6 +225,36 @@ std::int64_t decodeMemory(j_decompress_ptr cinfo)
         bytes += blocksWide * DCTSIZE * c.v_samp_factor * DCTSIZE * 4;
     }
     return bytes + (std::int64_t(1) << 20);  // tables, pools, the source's buffer
+}
+
+// The fewest bytes of picture data that can fill the stated size, known from the header: with
+// Huffman coding every block of a scan that codes the DC coefficients takes at least one bit,
+// the shortest code there is. Arithmetic coding and a first scan without DC coefficients give no
+// such floor (0). Picture data shorter than this is cut or damaged, whatever the decoder makes
+// of it.
+std::int64_t leastPictureDataBytes(j_decompress_ptr cinfo)
+{
+    if (cinfo->arith_code || cinfo->Ss != 0)
+        return 0;
+    std::int64_t blocks = 0;
+    for (int i = 0; i < cinfo->comps_in_scan; ++i) {
+        const jpeg_component_info* c = cinfo->cur_comp_info[i];
+        blocks += std::int64_t(c->width_in_blocks) * c->height_in_blocks;
+    }
+    return blocks / 8;
+}
+
+// The bytes the decoder has not taken yet: what is left for the picture data. -1 when unknown
+// (a file that is no regular file).
+std::int64_t bytesLeft(const DecodeRequest& request, DecodeState& s)
+{
+    const auto inBuffer = static_cast<std::int64_t>(s.cinfo.src->bytes_in_buffer);
+    if (request.bytes)
+        return inBuffer;
+    struct stat info {};
+    if (::fstat(request.fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return -1;
+    return inBuffer + std::max<std::int64_t>(0, std::int64_t(info.st_size) - s.file.offset);
 }
 
 // Whether the scans read so far complete every coefficient the scaled output uses: a component
@@ -273,6 +304,15 @@ bool decode(const DecodeRequest& request, DecodeState& s, DecodedJpeg& out)
         s.tooLarge = true;
         s.claimedWidth = storedWidth;
         s.claimedHeight = storedHeight;
+        return false;
+    }
+    // A small file whose header states a large size must not reserve and fill the whole picture
+    // before the data runs out: what the data cannot fill is refused before anything is reserved.
+    const std::int64_t left = bytesLeft(request, s);
+    if (left >= 0 && left < leastPictureDataBytes(&s.cinfo)) {
+        s.claimedWidth = storedWidth;
+        s.claimedHeight = storedHeight;
+        s.shortData = left;
         return false;
     }
     unsigned denominator = static_cast<unsigned>(request.scaleDenominator);
@@ -358,7 +398,13 @@ bool decodeInto(const DecodeRequest& request, DecodedJpeg& out, QString* error)
     if (ok)
         return true;
     if (error) {
-        if (state.claimedWidth > 0)
+        if (state.shortData >= 0)
+            *error = QStringLiteral("damaged picture: %1 bytes of picture data cannot fill "
+                                    "%2 x %3 pixels")
+                         .arg(state.shortData)
+                         .arg(state.claimedWidth)
+                         .arg(state.claimedHeight);
+        else if (state.claimedWidth > 0)
             *error = QStringLiteral("picture too large: %1 x %2 pixels, more than %3")
                          .arg(state.claimedWidth)
                          .arg(state.claimedHeight)

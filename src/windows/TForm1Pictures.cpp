@@ -23,7 +23,8 @@
 namespace windows {
 namespace {
 constexpr int kMostThumbnails = 500;
-// Pending events run after every second thumbnail (after the 1st, 3rd, 5th ...).
+// Pending events run after every second thumbnail (after the 1st, 3rd, 5th ...), and after every
+// second picture that gives none, so a run of unreadable files does not hold the window still.
 constexpr int kThumbnailsPerPump = 2;
 constexpr int kDeletionsPerPump = 10;
 
@@ -160,6 +161,7 @@ void TForm1::showthumbnailsClick()
         ThumbnailReader reader(dir, names, baseSizeDenominator(basesize->ItemIndex()), cell);
         ThumbnailLoading = true;
         const int perPump = thumbnailsPerPump();
+        int failed = 0;  // pictures that gave no thumbnail, counted for the pump alone
         // By index, and the flag is looked at right after every pump: a directory change inside
         // the pump has cleared and refilled the lists, and this load must not touch them again.
         for (int i = 0; i < names.size(); ++i) {
@@ -168,6 +170,7 @@ void TForm1::showthumbnailsClick()
             VisiblePictureSize.Width2 = ThumbnailCellWidth;
             VisiblePictureSize.Height2 = ThumbnailCellHeight;
             const std::optional<ThumbnailSource> source = reader.take(i);
+            bool pump = false;
             if (source) {
                 Image1->resize(source->decodedSize);
                 FitThumbnailToCell();
@@ -178,14 +181,16 @@ void TForm1::showthumbnailsClick()
                 entry->setCheckState(Qt::Unchecked);
                 entry->setData(Qt::UserRole, ThumbnailCount);
                 // Counted before the pump, so a load that starts inside it keeps its own count.
-                const bool pump = ThumbnailCount % perPump == 0;
+                pump = ThumbnailCount % perPump == 0;
                 ++ThumbnailCount;
                 showThumbnailProgress();
-                if (pump) {
-                    platform::processPendingEvents();
-                    if (!ThumbnailLoading)
-                        break;
-                }
+            } else {
+                pump = failed++ % perPump == 0;
+            }
+            if (pump) {
+                platform::processPendingEvents();
+                if (!ThumbnailLoading)
+                    break;
             }
             if (!ThumbnailLoading || ThumbnailCount >= kMostThumbnails)
                 break;

@@ -176,8 +176,8 @@ TEST(JpegCodec, AClaimAboveThePixelLimitIsRefusedBeforeAnyMemoryIsReserved)
 
 TEST(JpegCodec, PicturesUpToThePixelLimitAreDecoded)
 {
-    // Claims at or below the limit pass the size check; the 16 x 16 picture data then runs out,
-    // which is a damaged picture, not a refused size.
+    // Claims at or below the limit pass the size check; the 16 x 16 picture data cannot fill
+    // them, which is a damaged picture, not a refused size.
     struct Case {
         const char* name;
         int width, height;
@@ -199,6 +199,83 @@ TEST(JpegCodec, PicturesUpToThePixelLimitAreDecoded)
             EXPECT_FALSE(error.isEmpty());
             EXPECT_FALSE(error.contains(QLatin1String("too large"))) << error.toStdString();
         }
+    }
+}
+
+namespace {
+// The thumbnail list's decode at every base size, and the thumbnailer's, beside the others.
+std::vector<DecodePath> everyDecodePath()
+{
+    std::vector<DecodePath> paths = decodePaths();
+    const struct {
+        const char* name;
+        int denominator;
+    } scales[] = {{"upright file, full size", 1}, {"upright file, 1/2", 2},
+                  {"upright file, 1/4", 4}, {"upright file, 1/8", 8}};
+    for (const auto& scale : scales)
+        paths.push_back({scale.name, [denominator = scale.denominator](const QString& path,
+                                                                       const QByteArray&) {
+                             QString error;
+                             const bool decoded =
+                                 picture::DecodeUprightJpegFile(path, denominator, &error).has_value();
+                             return errorOf(decoded, error);
+                         }});
+    return paths;
+}
+
+// A flat picture: its Huffman-coded data comes close to one bit per block.
+QByteArray flatPicture(int width, int height, bool progressive)
+{
+    const std::vector<unsigned char> rgb(size_t(width) * height * 3, 90);
+    return TestJpeg::encode(rgb.data(), width, height, progressive, 75).bytes();
+}
+}  // namespace
+
+TEST(JpegCodec, PictureDataThatCanFillItsSizeIsDecodedHoweverShortItIs)
+{
+    // A flat progressive picture's first scan takes one bit per block, the least Huffman coding
+    // can take: its whole file (about 19 KB) is only twice what the 73,728 blocks of 2048 x 1536
+    // need at the least. A flat baseline picture is the shortest of its kind.
+    const NamedBytes cases[] = {
+        {"flat baseline", flatPicture(2048, 1536, false)},
+        {"flat progressive", flatPicture(2048, 1536, true)},
+    };
+    TempTree tree;
+    for (const NamedBytes& c : cases) {
+        const QString path = tree.write(QStringLiteral("flat.jpg"), c.bytes);
+        for (const DecodePath& decode : everyDecodePath()) {
+            SCOPED_TRACE(std::string(c.name) + ", " + decode.name);
+            EXPECT_EQ(decode.decode(path, c.bytes).toStdString(), "");
+        }
+    }
+}
+
+TEST(JpegCodec, PictureDataTooShortForItsSizeIsRefusedBeforeAnyMemoryIsReserved)
+{
+    // Small files whose frame header states a large size within the pixel limit: decoding them
+    // would reserve and fill the whole stated picture before the data runs out.
+    const TestJpeg photo = TestJpeg::make(640, 480);
+    const NamedBytes cases[] = {
+        {"8 x 8 stating 16384 x 16384", TestJpeg::make(8, 8).claimingSize(16384, 16384).bytes()},
+        {"progressive 16 x 16 stating 16384 x 16384",
+         TestJpeg::make(16, 16, true).claimingSize(16384, 16384).bytes()},
+        {"a 65500 x 4096 panorama of 8 x 8", TestJpeg::make(8, 8).claimingSize(65500, 4096).bytes()},
+        {"640 x 480 stating 16384 x 16384", TestJpeg(photo).claimingSize(16384, 16384).bytes()},
+        {"640 x 480 cut after a tenth",
+         TestJpeg(photo).truncateTo(photo.bytes().size() / 10).claimingSize(4000, 3000).bytes()},
+    };
+    TempTree tree;
+    for (const NamedBytes& c : cases) {
+        const QString path = tree.write(QStringLiteral("short.jpg"), c.bytes);
+        for (const DecodePath& decode : everyDecodePath()) {
+            SCOPED_TRACE(std::string(c.name) + ", " + decode.name);
+            picture::TakeDecodeMemoryPeak();
+            const QString error = decode.decode(path, c.bytes);
+            EXPECT_TRUE(error.startsWith(QStringLiteral("damaged picture: ")))
+                << error.toStdString();
+            EXPECT_EQ(picture::TakeDecodeMemoryPeak().decodes, 0);
+        }
+        EXPECT_TRUE(ReadPictureDimensions(path)) << c.name;  // the header alone is still read
     }
 }
 

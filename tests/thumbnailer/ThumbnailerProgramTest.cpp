@@ -394,3 +394,19 @@ TEST_F(ThumbnailerProgram, SkipsPicturesAboveThePixelLimitWithoutReservingTheirM
         << messages_.toStdString();
     EXPECT_FALSE(markerLeft());
 }
+
+TEST_F(ThumbnailerProgram, SkipsAPictureTooShortForItsStatedSizeByTheDecodersRule)
+{
+    // 8 x 8 picture data whose frame states 16384 x 16384: the program refuses it after its
+    // header, as the thumbnail list does, and makes the others' thumbnails.
+    const QByteArray stating = TestJpeg::make(8, 8).claimingSize(16384, 16384).bytes();
+    writeOptions({});
+    writeList({picture("stating.jpg", stating), picture("good.jpg", TestJpeg::make(160, 120).bytes())});
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(tree_.files("pages/thumbnails"), QStringList({"good.jpg"}));
+    EXPECT_TRUE(messages_.contains(QLatin1String("stating.jpg: damaged picture: ")))
+        << messages_.toStdString();
+    EXPECT_TRUE(messages_.contains(QLatin1String("cannot fill 16384 x 16384 pixels")))
+        << messages_.toStdString();
+    EXPECT_FALSE(markerLeft());
+}

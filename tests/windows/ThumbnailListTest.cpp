@@ -2,6 +2,7 @@
 // with loads inside loads, ticking and removing entries.
 #include "PictureFixture.h"
 
+#include "support/CaseName.h"
 #include "windows/controls/TRadioGroup.h"
 
 #include <QLabel>
@@ -237,6 +238,47 @@ TEST_F(ThumbnailList, ASecondLoaderCallInsideALoadStopsItWithTheThumbnailsSoFar)
     EXPECT_EQ(form->ThumbnailCount, 1);
     EXPECT_FALSE(form->ThumbnailLoading);
 }
+
+struct PumpCase {
+    const char* name;
+    const char* pictures;  // in list order: 'r' a readable picture, 'd' a damaged one
+    QList<int> itemsAtPumps;  // the number of thumbnails in the list at each pump of the load
+};
+
+class ThumbnailListPumps : public ThumbnailList, public ::testing::WithParamInterface<PumpCase> {};
+
+// Pending events run after every second thumbnail made and after every second picture that
+// gives none: a run of damaged files (each small, stating 16384 x 16384) keeps the window going.
+TEST_P(ThumbnailListPumps, AfterEverySecondThumbnailAndEverySecondFailure)
+{
+    const PumpCase& c = GetParam();
+    for (int i = 0; c.pictures[i]; ++i) {
+        const QString name = QStringLiteral("pics/p%1.jpg").arg(i);
+        if (c.pictures[i] == 'r')
+            picture(name, 20, 20);
+        else
+            claimedPicture(name, 16384, 16384);
+    }
+    start();
+    QList<int> itemsAtPumps;
+    QTimer pump;
+    pump.setInterval(0);
+    QObject::connect(&pump, &QTimer::timeout, [&] {
+        if (form->ThumbnailLoading)
+            itemsAtPumps << form->ListView1->count();
+    });
+    pump.start();
+    form->DirectoryListBox1->setDirectory(tree.path(QStringLiteral("pics")));
+    pump.stop();
+    EXPECT_EQ(itemsAtPumps, c.itemsAtPumps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ThumbnailListPumps,
+    ::testing::Values(PumpCase{"OnlyReadable", "rrrr", {1, 3}},
+                      PumpCase{"OnlyDamaged", "ddddd", {0, 0, 0}},
+                      PumpCase{"Mixed", "rddrrd", {1, 1, 3, 3}}),
+    testsupport::CaseName());
 
 TEST_F(ThumbnailList, RefreshDoesNothingDuringALoadAndAfterwardsRebuildsAtTheNewBaseSize)
 {

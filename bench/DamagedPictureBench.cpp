@@ -1,0 +1,102 @@
+// A small damaged picture whose header states a large size (8 x 8 picture data, 16384 x 16384
+// stated), as the thumbnail list meets it:
+//  - its decode at each base size and at 1/8: the time to fail, and the memory the decode
+//    reserved on the decode budget for it (reserved_MB);
+//  - the thumbnail list's load of 500 photos with and without ten such files in front of them.
+//
+//   build/bench/galvora_window_bench --benchmark_filter=Damaged
+#include "BenchPictures.h"
+#include "picture/DecodeBudget.h"
+#include "picture/JpegCodec.h"
+#include "platform/MessageBox.h"
+#include "platform/ProgramDir.h"
+#include "windows/ProgramWindows.h"
+#include "windows/TForm1.h"
+#include "windows/controls/DirectoryLists.h"
+#include "windows/controls/TRadioGroup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+
+namespace {
+constexpr int kStated = 16384;
+
+void BM_DamagedPictureDecode(benchmark::State& state)
+{
+    const int denominator = int(state.range(0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("damaged.jpg"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bench::statingSize(kStated, kStated)) <= 0) {
+        state.SkipWithError("cannot write the picture");
+        return;
+    }
+    file.close();
+    picture::TakeDecodeMemoryPeak();
+    std::int64_t reserved = 0;
+    for (auto _ : state) {
+        QString error;
+        if (picture::DecodeUprightJpegFile(path, denominator, &error))
+            state.SkipWithError("the damaged picture was decoded");
+        reserved = std::max(reserved, picture::TakeDecodeMemoryPeak().bytes);
+    }
+    state.counters["reserved_MB"] = double(reserved) / (1 << 20);
+}
+
+// 500 photos of 1600 x 1200, and `damaged` damaged files whose names come first in the list.
+void BM_DamagedFilesInThumbnailList(benchmark::State& state)
+{
+    const int damaged = int(state.range(1));
+    const bench::PictureSet& photos = bench::pictures(1600, 1200, 500);
+    QTemporaryDir folder;
+    for (const QString& photo : photos.paths)
+        QFile::link(photo, folder.filePath(QFileInfo(photo).fileName()));
+    for (int i = 0; i < damaged; ++i) {
+        QFile file(folder.filePath(QStringLiteral("damaged%1.jpg").arg(i, 2, 10, QLatin1Char('0'))));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bench::statingSize(kStated, kStated));
+    }
+    QTemporaryDir programDir;
+    platform::setProgramDir(programDir.path() + QLatin1Char('/'));
+    const platform::MessageBoxResponder previous =
+        platform::setMessageBoxResponder([](const platform::MessageBoxRequest&) { return platform::IDOK; });
+    {
+        windows::ProgramWindows programWindows;
+        windows::TForm1* form = programWindows.Form1.get();
+        form->basesize->setItemIndex(2);
+        form->DirectoryListBox1->setDirectory(QDir(folder.path()).absolutePath());
+        form->basesize->setItemIndex(int(state.range(0)));
+        for (auto _ : state) {
+            form->Button29Click();  // loads the listed pictures again
+            if (form->ListView1->count() != photos.paths.size())
+                state.SkipWithError("not every photo was loaded");
+        }
+    }
+    platform::setMessageBoxResponder(previous);
+    platform::setProgramDir(QString());
+}
+
+BENCHMARK(BM_DamagedPictureDecode)
+    ->ArgName("scale_denominator")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_DamagedFilesInThumbnailList)
+    ->ArgNames({"basesize", "damaged"})
+    ->Args({0, 0})
+    ->Args({0, 10})
+    ->Args({1, 0})
+    ->Args({1, 10})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+}  // namespace
