@@ -23,10 +23,4 @@ int ExifOrientation(const unsigned char* data, size_t length);
 // available) then decide as they would on the whole payload, so the rest may be skipped unread.
 size_t ExifBytesNeeded(const unsigned char* data, size_t available, size_t length);
 
-// Orientations 5 to 8 turn the picture by a quarter: it is seen with width and height swapped.
-inline bool SwapsWidthAndHeight(int orientation)
-{
-    return orientation >= 5 && orientation <= 8;
-}
-
 }  // namespace picture

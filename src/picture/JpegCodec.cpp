@@ -328,19 +328,15 @@ bool decode(const DecodeRequest& request, DecodeState& s, DecodedJpeg& out)
     out.fitted = {};
     if (request.forBox) {
         out.orientation = s.exif.orientation;
-        const bool turned = SwapsWidthAndHeight(out.orientation);
-        const Size upright = FitToBox(turned ? storedHeight : storedWidth,
-                                      turned ? storedWidth : storedHeight, request.box.width,
-                                      request.box.height);
-        out.fitted = turned ? Size{upright.height, upright.width} : upright;
+        const Size seen = UprightSize({storedWidth, storedHeight}, out.orientation);
+        const Size upright = FitToBox(seen.width, seen.height, request.box.width, request.box.height);
+        out.fitted = StoredSize(upright, out.orientation);
         denominator = static_cast<unsigned>(DctScaleDenominator(storedWidth, storedHeight, out.fitted));
     } else if (request.readOrientation) {
         out.orientation = s.exif.orientation;
         if (request.covering.width > 0 && request.covering.height > 0) {
             // The size as seen must cover the box: a turned picture's stored width covers its height.
-            const Size stored = SwapsWidthAndHeight(out.orientation)
-                ? Size{request.covering.height, request.covering.width}
-                : request.covering;
+            const Size stored = StoredSize(request.covering, out.orientation);
             denominator = static_cast<unsigned>(DctScaleDenominator(storedWidth, storedHeight, stored));
         }
     }
