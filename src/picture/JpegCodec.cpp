@@ -77,7 +77,7 @@ void installErrorManager(ErrorManager& manager)
 struct ExifReading {
     bool found = false;
     int orientation = 1;
-    std::vector<unsigned char> bytes;  // the leading bytes of the block read, kept for the next
+    std::vector<unsigned char> bytes;  // the leading bytes copied; its memory serves the next picture
 };
 
 // Copies the next `count` bytes of the picture; our sources never suspend.
