@@ -1,9 +1,11 @@
 // How fast a gallery run writes pages, next to the floor of the disk work it cannot avoid.
 //
-// The gallery: photo-like pictures of camera size (4000 x 3000, a few megabytes each, with the
-// metadata segments a camera writes before the frame header: half of them a small one, half a
-// large one) and a 100-line template that uses every command, last changed an hour before (a
-// template changed moments ago is read again for every page). A round is one click on Create
+// The gallery: photo-like pictures of camera size (4000 x 3000, a few megabytes each) and a
+// 100-line template that uses every command, last changed an hour before (a template changed
+// moments ago is read again for every page). The pictures are of one of two kinds: plain photos,
+// with only a colour profile before the frame header, or camera pictures, with the 42 KB Exif
+// block a camera writes (its orientation among the first entries, its maker's notes filling the
+// rest), so that the frame header lies beyond the first 16 KiB. A round is one click on Create
 // (the sorting-list window answered at once), one page per picture into an empty folder; the
 // run is single-threaded, so it uses one core.
 //
@@ -14,8 +16,9 @@
 //
 // The second argument shows the run on the program's main window (offscreen, shown, fed by the
 // program's own display of run events, with the same values and options as the run without a
-// window), as a user's run is. After the runs the program prints, per gallery size, the pages per
-// second with the window over those without it, against the goal of 0.7.
+// window), as a user's run is; the third makes the pictures camera pictures. After the runs the program prints, per gallery size, the pages per
+// second with the window over those without it, against the goal of 0.7, and the camera
+// pictures' pages per second over the plain photos', against the goal of 0.9.
 //
 //   build/bench/galvora_bench --benchmark_filter=GalleryRunPages
 #include "generator/GalleryRun.h"
@@ -28,6 +31,7 @@
 #include "windows/ProgramOptions.h"
 #include "windows/ProgramWindows.h"
 #include "windows/TForm1.h"
+#include "windows/WebEngineStart.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -40,11 +44,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
+#include <iterator>
 #include <map>
 #include <jpeglib.h>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -68,19 +74,58 @@ QStringList hundredLineTemplate()
     return lines;
 }
 
-// An application segment of the given total payload: the camera's metadata or colour profile.
-void writeSegment(jpeg_compress_struct& info, int marker, const char* signature, int payload)
+// The Exif block a camera writes, `size` bytes in all: a little-endian TIFF header, IFD0 with
+// the usual entries (the orientation among them: taken on its side) and the pointer to the Exif
+// IFD, their values, then the maker's notes that fill most of the block.
+std::vector<JOCTET> cameraExif(int size)
 {
-    std::vector<JOCTET> bytes(static_cast<size_t>(payload), 0);
-    std::copy(signature, signature + std::strlen(signature) + 1, bytes.begin());
-    for (size_t i = 16; i < bytes.size(); ++i)
-        bytes[i] = static_cast<JOCTET>(i * 31 + 7);
-    jpeg_write_marker(&info, marker, bytes.data(), static_cast<unsigned>(bytes.size()));
+    QByteArray block("Exif\0\0II*\0\x08\0\0\0", 14);
+    const auto u16 = [&](int v) { block += char(v & 0xFF); block += char(v >> 8 & 0xFF); };
+    const auto u32 = [&](int v) { u16(v & 0xFFFF); u16(v >> 16 & 0xFFFF); };
+    struct Entry { int tag, type, count, value; };
+    const int values = 8 + 2 + 10 * 12 + 4;  // the values lie right behind IFD0
+    const Entry entries[] = {
+        {0x010F, 2, 6, values},       {0x0110, 2, 10, values + 6}, {0x0112, 3, 1, 6},
+        {0x011A, 5, 1, values + 16},  {0x011B, 5, 1, values + 24}, {0x0128, 3, 1, 2},
+        {0x0131, 2, 6, values + 32},  {0x0132, 2, 20, values + 38}, {0x0213, 3, 1, 2},
+        {0x8769, 4, 1, values + 58},
+    };
+    u16(int(std::size(entries)));
+    for (const Entry& e : entries) {
+        u16(e.tag);
+        u16(e.type);
+        u32(e.count);
+        u32(e.value);
+    }
+    u32(0);
+    block += QByteArray("Maker\0Model 12\0\0\0", 16);
+    u32(72), u32(1), u32(72), u32(1);
+    block += QByteArray("1.0.2\0" "2026:05:01 10:00:00\0", 26);
+    std::vector<JOCTET> bytes(block.begin(), block.end());
+    for (size_t i = bytes.size(); i < static_cast<size_t>(size); ++i)
+        bytes.push_back(static_cast<JOCTET>(i * 31 + 7));
+    return bytes;
 }
 
-// A photo-like picture: smooth colour fields with fine grain, at quality 94, with metadata
-// segments of `metadata` bytes in all before the frame header.
-QByteArray cameraPicture(int width, int height, int metadata, int seed)
+// The colour profile a camera or editor writes.
+std::vector<JOCTET> colourProfile()
+{
+    std::vector<JOCTET> bytes(3144, 0);
+    const char signature[] = "ICC_PROFILE";
+    std::copy(signature, signature + sizeof signature, bytes.begin());
+    for (size_t i = 16; i < bytes.size(); ++i)
+        bytes[i] = static_cast<JOCTET>(i * 31 + 7);
+    return bytes;
+}
+
+void writeSegment(jpeg_compress_struct& info, int marker, const std::vector<JOCTET>& payload)
+{
+    jpeg_write_marker(&info, marker, payload.data(), static_cast<unsigned>(payload.size()));
+}
+
+// A photo-like picture: smooth colour fields with fine grain, at quality 94, with a camera's Exif
+// block of `exif` bytes (none when 0) and a colour profile before the frame header.
+QByteArray cameraPicture(int width, int height, int exif, int seed)
 {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
@@ -97,9 +142,9 @@ QByteArray cameraPicture(int width, int height, int metadata, int seed)
     jpeg_set_quality(&info, 94, TRUE);
     info.write_JFIF_header = FALSE;
     jpeg_start_compress(&info, TRUE);
-    for (int left = metadata; left > 0; left -= 60000)
-        writeSegment(info, JPEG_APP0 + 1, "Exif", std::min(left, 60000));
-    writeSegment(info, JPEG_APP0 + 2, "ICC_PROFILE", 3144);
+    if (exif > 0)
+        writeSegment(info, JPEG_APP0 + 1, cameraExif(exif));
+    writeSegment(info, JPEG_APP0 + 2, colourProfile());
     std::vector<JSAMPLE> row(static_cast<size_t>(width) * 3);
     std::uint32_t state = 2463534242u + static_cast<std::uint32_t>(seed) * 7919u;
     while (info.next_scanline < info.image_height) {
@@ -137,7 +182,7 @@ qint64 headerEnd(const QByteArray& jpeg)
     return jpeg.size();
 }
 
-// The gallery, made once per count for the whole benchmark program.
+// The gallery, made once per count and kind for the whole benchmark program.
 struct Gallery {
     testsupport::TempTree tree;
     QString pictureDir;
@@ -147,10 +192,10 @@ struct Gallery {
     qint64 pictureBytes = 0;          // size of one picture, on average
 };
 
-const Gallery& gallery(int count)
+const Gallery& gallery(int count, bool cameraExif)
 {
-    static std::map<int, std::unique_ptr<Gallery>> made;
-    auto& gallery = made[count];
+    static std::map<std::pair<int, bool>, std::unique_ptr<Gallery>> made;
+    auto& gallery = made[{count, cameraExif}];
     if (gallery)
         return *gallery;
     gallery = std::make_unique<Gallery>();
@@ -159,11 +204,9 @@ const Gallery& gallery(int count)
     const qint64 anHourAgo = QDateTime::currentSecsSinceEpoch() - 3600;
     const timespec times[2] = {{anHourAgo, 0}, {anHourAgo, 0}};
     utimensat(AT_FDCWD, QFile::encodeName(gallery->templatePath).constData(), times, 0);
-    // A small metadata block (the frame header within the first 16 KiB) and a large one.
-    const QByteArray kinds[] = {cameraPicture(4000, 3000, 9000, 1), cameraPicture(4000, 3000, 42000, 2)};
+    const QByteArray picture = cameraPicture(4000, 3000, cameraExif ? 42000 : 0, 1);
     gallery->pictureDir = gallery->tree.mkdir("pics");
     for (int i = 0; i < count; ++i) {
-        const QByteArray& picture = kinds[i % 2];
         const QString name = QStringLiteral("IMG_%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
         gallery->tree.write("pics/" + name, picture);
         gallery->names << name;
@@ -286,10 +329,14 @@ void closeShownWindow()
     platform::setProgramDir(QString());
 }
 
-// Pages per second of the best run, by gallery size and whether the window was shown.
-std::map<std::pair<int, bool>, double>& measuredRates()
+// What a rate was measured on: the gallery's size, whether the window was shown, and whether
+// the pictures carry a camera's Exif block.
+using RunKind = std::tuple<int, bool, bool>;
+
+// Pages per second of the best run, by kind of run.
+std::map<RunKind, double>& measuredRates()
 {
-    static std::map<std::pair<int, bool>, double> rates;
+    static std::map<RunKind, double> rates;
     return rates;
 }
 
@@ -297,7 +344,8 @@ void GalleryRunPages(benchmark::State& state)
 {
     const int pictures = static_cast<int>(state.range(0));
     const bool windowShown = state.range(1) != 0;
-    const Gallery& pics = gallery(pictures);
+    const bool cameraExif = state.range(2) != 0;
+    const Gallery& pics = gallery(pictures, cameraExif);
 
     // The same few lines that make a gallery without a screen in the tests.
     testsupport::ScriptedMessageBoxes boxes;
@@ -345,7 +393,7 @@ void GalleryRunPages(benchmark::State& state)
     }
     ourSeconds /= static_cast<double>(state.iterations());
     // Of repeated runs (--benchmark_repetitions) the best counts: the others met a busier machine.
-    double& rate = measuredRates()[{pictures, windowShown}];
+    double& rate = measuredRates()[{pictures, windowShown, cameraExif}];
     rate = std::max(rate, pictures / ourSeconds);
 
     // The floor, as many rounds as ours (at least three), in the same run.
@@ -371,28 +419,34 @@ void GalleryRunPages(benchmark::State& state)
     state.counters["peak_rss_MiB"] = static_cast<double>(peakResidentKiB()) / 1024.0;
 }
 BENCHMARK(GalleryRunPages)
-    ->ArgNames({"pictures", "window"})
-    ->Args({100, 0})
-    ->Args({100, 1})
-    ->Args({1000, 0})
-    ->Args({1000, 1})
+    ->ArgNames({"pictures", "window", "camera_exif"})
+    ->Args({100, 0, 0})
+    ->Args({100, 0, 1})
+    ->Args({100, 1, 0})
+    ->Args({1000, 0, 0})
+    ->Args({1000, 0, 1})
+    ->Args({1000, 1, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The goal: a run on the shown window makes at least 0.7 times the pages per second of the same
-// run without a window.
-void printWindowGoal()
+// The goals: a run on the shown window makes at least 0.7 times the pages per second of the same
+// run without a window, and a run on camera pictures at least 0.9 times that on plain photos.
+void printGoals()
 {
     const auto& rates = measuredRates();
-    for (const auto& [key, headless] : rates) {
-        if (key.second)
+    const auto print = [](const char* what, int pictures, double rate, double base, double goal) {
+        const double ratio = rate / base;
+        std::printf("%d pictures: %.0f pages/s %s, %.0f without: %.2fx (goal >= %.2f: %s)\n",
+                    pictures, rate, what, base, ratio, goal, ratio >= goal ? "met" : "NOT met");
+    };
+    for (const auto& [kind, plain] : rates) {
+        const auto [pictures, windowShown, cameraExif] = kind;
+        if (windowShown || cameraExif)
             continue;
-        const auto shown = rates.find({key.first, true});
-        if (shown == rates.end())
-            continue;
-        const double ratio = shown->second / headless;
-        std::printf("%d pictures: %.0f pages/s with the window shown, %.0f without: %.2fx (goal >= 0.70: %s)\n",
-                    key.first, shown->second, headless, ratio, ratio >= 0.7 ? "met" : "NOT met");
+        if (const auto shown = rates.find({pictures, true, false}); shown != rates.end())
+            print("with the window shown", pictures, shown->second, plain, 0.7);
+        if (const auto camera = rates.find({pictures, false, true}); camera != rates.end())
+            print("with a camera's 42 KB Exif block", pictures, camera->second, plain, 0.9);
     }
 }
 }  // namespace
@@ -401,11 +455,12 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    windows::prepareWebEngine();  // as the programs do: the shown window holds the web engine
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    printWindowGoal();
+    printGoals();
     closeShownWindow();
     return 0;
 }

@@ -50,12 +50,12 @@ QSize ThumbnailStrip::shownPictureSize(const QString& path)
     quint16 width = 0, height = 0;
     // The picture's size as seen, like its own page states it; a thumbnail's own size is the
     // thumbnail file's, already upright.
+    picture::Size upright;
     if (ReadJpegSize(path, width, height)) {
         const auto header = picture::ReadPictureDimensions(path);
-        if (header && picture::SwapsWidthAndHeight(header->orientation))
-            std::swap(width, height);
+        upright = picture::UprightSize({width, height}, header ? header->orientation : 1);
     }
-    const QSize size(width, height);
+    const QSize size(upright.width, upright.height);
     pictureSizes_.insert(path, size);
     return size;
 }

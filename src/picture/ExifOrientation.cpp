@@ -1,5 +1,6 @@
 #include "picture/ExifOrientation.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -46,6 +47,35 @@ const unsigned char kHeader[] = {'E', 'x', 'i', 'f', 0, 0};
 bool IsExifBlock(const unsigned char* data, size_t length)
 {
     return data && length >= sizeof kHeader && std::memcmp(data, kHeader, sizeof kHeader) == 0;
+}
+
+size_t ExifBytesNeeded(const unsigned char* data, size_t available, size_t length)
+{
+    constexpr size_t kTiffHeader = 8;  // byte order, 42, the offset of IFD0
+    const size_t header = std::min(length, sizeof kHeader + kTiffHeader);
+    if (available < header)
+        return header;
+    // Whatever ExifOrientation refuses from the first bytes alone needs no more of them.
+    if (length < sizeof kHeader + kTiffHeader || !IsExifBlock(data, available))
+        return header;
+    const unsigned char* tiff = data + sizeof kHeader;
+    const bool bigEndian = tiff[0] == 'M' && tiff[1] == 'M';
+    if (!bigEndian && !(tiff[0] == 'I' && tiff[1] == 'I'))
+        return header;
+    const TiffReader reader(tiff, kTiffHeader, bigEndian);
+    std::uint16_t magic = 0;
+    std::uint32_t ifd = 0;
+    if (!reader.u16(2, magic) || magic != 42 || !reader.u32(4, ifd))
+        return header;
+    const size_t tiffLength = length - sizeof kHeader;
+    if (ifd > tiffLength || tiffLength - ifd < 2)
+        return header;  // no entry count inside the block: as stored
+    const size_t entries = sizeof kHeader + size_t(ifd) + 2;
+    if (available < entries)
+        return entries;
+    std::uint16_t count = 0;
+    TiffReader(tiff, available - sizeof kHeader, bigEndian).u16(ifd, count);
+    return std::min(length, entries + size_t(count) * kEntrySize);
 }
 
 int ExifOrientation(const unsigned char* data, size_t length)

@@ -16,10 +16,11 @@ bool IsExifBlock(const unsigned char* data, size_t length);
 // outside the payload.
 int ExifOrientation(const unsigned char* data, size_t length);
 
-// Orientations 5 to 8 turn the picture by a quarter: it is seen with width and height swapped.
-inline bool SwapsWidthAndHeight(int orientation)
-{
-    return orientation >= 5 && orientation <= 8;
-}
+// How many leading bytes of an APP1 payload `length` bytes long ExifOrientation reads, told from
+// the first `available` of them (none at first): the TIFF header, then IFD0's entry count, then
+// IFD0's entries, never more than the payload. A reader asks again with what it was told until the
+// answer is no more than `available`; ExifOrientation(data, available) and IsExifBlock(data,
+// available) then decide as they would on the whole payload, so the rest may be skipped unread.
+size_t ExifBytesNeeded(const unsigned char* data, size_t available, size_t length);
 
 }  // namespace picture

@@ -70,19 +70,66 @@ void installErrorManager(ErrorManager& manager)
 }
 
 // The program's one orientation rule for a picture: the first APP1 block before the first scan
-// that is an Exif block decides; later APP1 blocks are not read. Needs the APP1 blocks saved.
-int orientationOf(j_decompress_ptr cinfo)
+// that is an Exif block decides; later APP1 blocks are not read. Of that block only what the rule
+// reads (its TIFF header and IFD0's entries) is copied; the rest of every APP1 block is skipped,
+// which the file source does by a seek: a camera's Exif block is tens of kilobytes of thumbnail
+// and maker's notes.
+struct ExifReading {
+    bool found = false;
+    int orientation = 1;
+    std::vector<unsigned char> bytes;  // the leading bytes copied; its memory serves the next picture
+};
+
+// Copies the next `count` bytes of the picture; our sources never suspend.
+void readInput(j_decompress_ptr cinfo, unsigned char* out, size_t count)
 {
-    for (jpeg_saved_marker_ptr m = cinfo->marker_list; m; m = m->next) {
-        if (m->marker == JPEG_APP0 + 1 && IsExifBlock(m->data, m->data_length))
-            return ExifOrientation(m->data, m->data_length);
+    jpeg_source_mgr* source = cinfo->src;
+    while (count > 0) {
+        if (source->bytes_in_buffer == 0 && !(*source->fill_input_buffer)(cinfo))
+            ERREXIT(cinfo, JERR_CANT_SUSPEND);
+        const size_t piece = std::min(count, source->bytes_in_buffer);
+        std::memcpy(out, source->next_input_byte, piece);
+        source->next_input_byte += piece;
+        source->bytes_in_buffer -= piece;
+        out += piece;
+        count -= piece;
     }
-    return 1;
 }
 
-void saveExifBlocks(j_decompress_ptr cinfo)
+boolean readApp1Block(j_decompress_ptr cinfo)
 {
-    jpeg_save_markers(cinfo, JPEG_APP0 + 1, 0xFFFF);
+    auto& reading = *static_cast<ExifReading*>(cinfo->client_data);
+    unsigned char lengthBytes[2];
+    readInput(cinfo, lengthBytes, 2);
+    const long length = (long(lengthBytes[0]) << 8 | lengthBytes[1]) - 2;
+    if (length <= 0)
+        return TRUE;  // a bogus length: libjpeg looks for the next marker from here
+    size_t copied = 0;
+    if (!reading.found) {
+        const auto blockLength = static_cast<size_t>(length);
+        for (size_t needed = ExifBytesNeeded(nullptr, 0, blockLength); needed > copied;
+             needed = ExifBytesNeeded(reading.bytes.data(), copied, blockLength)) {
+            reading.bytes.resize(needed);
+            readInput(cinfo, reading.bytes.data() + copied, needed - copied);
+            copied = needed;
+        }
+        if (IsExifBlock(reading.bytes.data(), copied)) {
+            reading.found = true;
+            reading.orientation = ExifOrientation(reading.bytes.data(), copied);
+        }
+    }
+    if (static_cast<size_t>(length) > copied)
+        (*cinfo->src->skip_input_data)(cinfo, length - static_cast<long>(copied));
+    return TRUE;
+}
+
+// Call after jpeg_create_decompress: the header read then fills `reading`.
+void readExifOrientation(j_decompress_ptr cinfo, ExifReading& reading)
+{
+    reading.found = false;
+    reading.orientation = 1;
+    cinfo->client_data = &reading;
+    jpeg_set_marker_processor(cinfo, JPEG_APP0 + 1, readApp1Block);
 }
 
 // A libjpeg source that reads an open file in pieces and seeks over what it skips: a header
@@ -192,6 +239,7 @@ struct DecodeState {
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
     FileSource file;
+    ExifReading exif;
     std::int64_t reserved = 0;  // held on the decode budget
     bool tooLarge = false;
     int claimedWidth = 0, claimedHeight = 0;
@@ -294,7 +342,7 @@ bool decode(const DecodeRequest& request, DecodeState& s, DecodedJpeg& out)
     else
         useFileSource(&s.cinfo, s.file, request.fd, kDecodeReadSize);
     if (request.forBox || request.readOrientation)
-        saveExifBlocks(&s.cinfo);
+        readExifOrientation(&s.cinfo, s.exif);
     jpeg_read_header(&s.cinfo, TRUE);
 
     // The claimed size decides before anything is allocated for the picture.
@@ -319,20 +367,16 @@ bool decode(const DecodeRequest& request, DecodeState& s, DecodedJpeg& out)
     out.orientation = 1;
     out.fitted = {};
     if (request.forBox) {
-        out.orientation = orientationOf(&s.cinfo);
-        const bool turned = SwapsWidthAndHeight(out.orientation);
-        const Size upright = FitToBox(turned ? storedHeight : storedWidth,
-                                      turned ? storedWidth : storedHeight, request.box.width,
-                                      request.box.height);
-        out.fitted = turned ? Size{upright.height, upright.width} : upright;
+        out.orientation = s.exif.orientation;
+        const Size seen = UprightSize({storedWidth, storedHeight}, out.orientation);
+        const Size upright = FitToBox(seen.width, seen.height, request.box.width, request.box.height);
+        out.fitted = StoredSize(upright, out.orientation);
         denominator = static_cast<unsigned>(DctScaleDenominator(storedWidth, storedHeight, out.fitted));
     } else if (request.readOrientation) {
-        out.orientation = orientationOf(&s.cinfo);
+        out.orientation = s.exif.orientation;
         if (request.covering.width > 0 && request.covering.height > 0) {
             // The size as seen must cover the box: a turned picture's stored width covers its height.
-            const Size stored = SwapsWidthAndHeight(out.orientation)
-                ? Size{request.covering.height, request.covering.width}
-                : request.covering;
+            const Size stored = StoredSize(request.covering, out.orientation);
             denominator = static_cast<unsigned>(DctScaleDenominator(storedWidth, storedHeight, stored));
         }
     }
@@ -429,6 +473,7 @@ struct HeaderState {
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
     FileSource source;
+    ExifReading exif;
 };
 
 bool readHeader(int fd, HeaderState& s)
@@ -438,7 +483,7 @@ bool readHeader(int fd, HeaderState& s)
         return false;
     jpeg_create_decompress(&s.cinfo);
     useFileSource(&s.cinfo, s.source, fd, kHeaderReadSize);
-    saveExifBlocks(&s.cinfo);
+    readExifOrientation(&s.cinfo, s.exif);
     return jpeg_read_header(&s.cinfo, FALSE) == JPEG_HEADER_OK;
 }
 
@@ -502,7 +547,7 @@ std::optional<PictureDimensions> ReadPictureDimensions(const QString& path, qint
     if (readHeader(file.fd(), *state))
         result = PictureDimensions{static_cast<int>(state->cinfo.image_width),
                                    static_cast<int>(state->cinfo.image_height),
-                                   orientationOf(&state->cinfo)};
+                                   state->exif.orientation};
     jpeg_destroy_decompress(&state->cinfo);
     return result;
 }

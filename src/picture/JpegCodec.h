@@ -10,6 +10,7 @@
 #include "picture/ExifOrientation.h"
 #include "picture/Geometry.h"
 #include "picture/Image.h"
+#include "picture/Upright.h"
 
 #include <QByteArray>
 #include <QString>
@@ -28,10 +29,7 @@ struct PictureDimensions {
     int height = 0;
     int orientation = 1;  // Exif orientation, 1..8
     // The size the picture is seen at, turned by its orientation.
-    Size upright() const
-    {
-        return SwapsWidthAndHeight(orientation) ? Size{height, width} : Size{width, height};
-    }
+    Size upright() const { return UprightSize({width, height}, orientation); }
 };
 
 // The pixel size of a JPEG picture and its Exif orientation, read from its header (baseline and

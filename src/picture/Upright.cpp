@@ -1,16 +1,25 @@
 #include "picture/Upright.h"
 
-#include "picture/ExifOrientation.h"
-
 #include <cstring>
 
 namespace picture {
 
+Size UprightSize(Size stored, int orientation)
+{
+    const bool quarterTurn = orientation >= 5 && orientation <= 8;
+    return quarterTurn ? Size{stored.height, stored.width} : stored;
+}
+
+bool TurnsPicture(int orientation)
+{
+    return orientation >= 2 && orientation <= 8;
+}
+
 void Orient(const Image& stored, int orientation, Image& out)
 {
     const int w = stored.width, h = stored.height, c = stored.channels;
-    const bool swaps = SwapsWidthAndHeight(orientation);
-    out.reshape(swaps ? h : w, swaps ? w : h, c);
+    const Size upright = UprightSize({w, h}, orientation);
+    out.reshape(upright.width, upright.height, c);
     for (int y = 0; y < out.height; ++y) {
         std::uint8_t* dst = out.row(y);
         for (int x = 0; x < out.width; ++x) {

@@ -57,7 +57,7 @@ std::optional<QByteArray> MakeThumbnail(const QString& picturePath, const Thumbn
             return std::nullopt;
         Resize(w.decoded.picture, w.decoded.fitted.width, w.decoded.fitted.height, w.scaled, w.between);
         const picture::Image* upright = &w.scaled;
-        if (w.decoded.orientation >= 2 && w.decoded.orientation <= 8) {
+        if (picture::TurnsPicture(w.decoded.orientation)) {
             picture::Orient(w.scaled, w.decoded.orientation, w.upright);
             upright = &w.upright;
         }

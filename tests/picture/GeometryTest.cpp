@@ -1,14 +1,22 @@
 // The picture library's size rules and Exif reading, each checked on its own.
 #include "picture/ExifOrientation.h"
 #include "picture/Geometry.h"
+#include "picture/Upright.h"
+#include "support/CaseName.h"
+#include "support/ExifBlock.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <initializer_list>
+#include <ostream>
 #include <vector>
 
 using namespace picture;
+using testsupport::ExifBlock;
+using testsupport::ExifEntriesEnd;
+using testsupport::ExifEntry;
+using testsupport::ExifLayout;
 
 TEST(ThumbnailGeometry, FitToBoxNarrowsInHalfPixelsAndRoundsHalvesToEven)
 {
@@ -44,29 +52,9 @@ TEST(ThumbnailGeometry, DecoderShrinksAsFarAsTheFittedSizeAllows)
 }
 
 namespace {
-struct Entry {
-    quint16 tag, type;
-    quint32 count;
-    quint16 value;
-};
-
-// An APP1 payload with these IFD0 entries, in either byte order.
-QByteArray exif(bool bigEndian, std::initializer_list<Entry> entries)
+QByteArray exif(bool bigEndian, std::initializer_list<ExifEntry> entries)
 {
-    auto u16 = [&](quint16 v) {
-        QByteArray two;
-        two += char(bigEndian ? v >> 8 : v & 0xFF);
-        two += char(bigEndian ? v & 0xFF : v >> 8);
-        return two;
-    };
-    auto u32 = [&](quint32 v) {
-        return bigEndian ? u16(quint16(v >> 16)) + u16(quint16(v)) : u16(quint16(v)) + u16(quint16(v >> 16));
-    };
-    QByteArray payload = QByteArray("Exif\0\0", 6) + (bigEndian ? "MM" : "II") + u16(42) + u32(8)
-        + u16(quint16(entries.size()));
-    for (const Entry& e : entries)
-        payload += u16(e.tag) + u16(e.type) + u32(e.count) + u16(e.value) + u16(0);
-    return payload + u32(0);
+    return ExifBlock(entries, {.bigEndian = bigEndian});
 }
 
 QByteArray exif(bool bigEndian, quint16 tag, quint16 type, quint32 count, quint16 value)
@@ -124,4 +112,106 @@ TEST(ExifOrientation, AnythingUnreadableMeansAsStored)
     };
     for (const Case& c : cases)
         EXPECT_EQ(orientationOf(c.payload), 1) << c.name;
+}
+
+namespace {
+struct ExifReadCase {
+    const char* name;
+    QByteArray block;
+    int orientation;
+    size_t copied;  // the leading bytes a reader led by ExifBytesNeeded copies
+};
+
+void PrintTo(const ExifReadCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+QByteArray withIfdOffset(QByteArray block, char offset)
+{
+    block[10] = offset;  // little-endian: the low byte of IFD0's offset
+    return block;
+}
+
+const ExifEntry kTurned = {0x0112, 3, 1, 6};
+const ExifEntry kMake = {0x010F, 2, 6, 0};
+
+std::vector<ExifReadCase> exifReadCases()
+{
+    const QByteArray one = ExifBlock({kTurned});
+    const ExifLayout bigTen{.bigEndian = true, .tail = 42000};
+    const ExifLayout farIfd{.gap = 60000};
+    return {
+        {"orientation first in IFD0 of a 60 KB block", ExifBlock({kTurned}, {.tail = 60000}), 6,
+         size_t(ExifEntriesEnd(1))},
+        {"orientation third of ten entries, big-endian, 42 KB",
+         ExifBlock({kMake, {0x0110, 2, 6, 0}, {0x0112, 3, 1, 8}, {0x011A, 5, 1, 0}, {0x011B, 5, 1, 0},
+                    {0x0128, 3, 1, 2}, {0x0131, 2, 6, 0}, {0x0132, 2, 20, 0}, {0x0213, 3, 1, 2},
+                    {0x8769, 4, 1, 0}},
+                   bigTen),
+         8, size_t(ExifEntriesEnd(10, bigTen))},
+        {"IFD0 at the end of a 60 KB block", ExifBlock({{0x0112, 3, 1, 5}}, farIfd), 5,
+         size_t(ExifEntriesEnd(1, farIfd))},
+        {"the entry ends where the block does", one.left(ExifEntriesEnd(1)), 6, size_t(ExifEntriesEnd(1))},
+        {"the entry is cut by the block's end", one.left(ExifEntriesEnd(1) - 2), 1,
+         size_t(ExifEntriesEnd(1) - 2)},
+        {"IFD0 offset past the block's end", withIfdOffset(one, char(0xF0)), 1, 14},
+        {"IFD0 offset where its entry count is cut", withIfdOffset(one, char(one.size() - 6 - 1)), 1, 14},
+        {"more entries announced than the block holds",
+         [] {
+             QByteArray many = ExifBlock({kMake}, {.tail = 100});
+             many[14] = char(0xFF);
+             many[15] = char(0x7F);
+             return many;
+         }(),
+         1, size_t(ExifEntriesEnd(1) + 4 + 100)},
+        {"no Exif header", QByteArray("http://ns.adobe.com/xap/1.0/\0<x/>", 34), 1, 14},
+        {"only the Exif header", QByteArray("Exif\0\0", 6), 1, 6},
+        {"cut inside the TIFF header", one.left(9), 1, 9},
+        {"unknown byte order", QByteArray(one).replace(6, 2, "XX"), 1, 14},
+    };
+}
+
+class ExifRead : public testing::TestWithParam<ExifReadCase> {};
+}  // namespace
+
+// A reader that copies only the bytes ExifBytesNeeded asks for and skips the rest decides as if
+// it had the whole block, and copies no more than the TIFF header and IFD0.
+TEST_P(ExifRead, TheBytesNeededDecideAsTheWholeBlock)
+{
+    const ExifReadCase& c = GetParam();
+    const auto length = static_cast<size_t>(c.block.size());
+    std::vector<unsigned char> copy;  // exactly the bytes copied: a read past them shows
+    int rounds = 0;
+    for (size_t needed = ExifBytesNeeded(nullptr, 0, length); needed > copy.size();
+         needed = ExifBytesNeeded(copy.data(), copy.size(), length)) {
+        ASSERT_LE(needed, length);
+        ASSERT_LT(++rounds, 4) << "the header, the entry count, the entries";
+        copy.assign(c.block.begin(), c.block.begin() + qsizetype(needed));
+    }
+    EXPECT_EQ(copy.size(), c.copied);
+    EXPECT_EQ(ExifOrientation(copy.data(), copy.size()), c.orientation);
+    EXPECT_EQ(orientationOf(c.block), c.orientation);
+    const auto* whole = reinterpret_cast<const unsigned char*>(c.block.constData());
+    EXPECT_EQ(IsExifBlock(copy.data(), copy.size()), IsExifBlock(whole, length));
+}
+
+INSTANTIATE_TEST_SUITE_P(ExifOrientation, ExifRead, testing::ValuesIn(exifReadCases()),
+                         testsupport::CaseName());
+
+TEST(UprightSize, QuarterTurnsSwapTheSidesAndEveryOtherValueKeepsThem)
+{
+    struct Case { int orientation; Size upright; bool turnsPicture; };
+    const Case cases[] = {
+        {1, {40, 30}, false}, {2, {40, 30}, true}, {3, {40, 30}, true}, {4, {40, 30}, true},
+        {5, {30, 40}, true},  {6, {30, 40}, true}, {7, {30, 40}, true}, {8, {30, 40}, true},
+        // Values no orientation tag can give: as stored.
+        {0, {40, 30}, false}, {9, {40, 30}, false}, {-6, {40, 30}, false}, {65535, {40, 30}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(UprightSize({40, 30}, c.orientation), c.upright) << c.orientation;
+        // Back to the size as stored by the same turn.
+        EXPECT_EQ(StoredSize(c.upright, c.orientation), (Size{40, 30})) << c.orientation;
+        EXPECT_EQ(TurnsPicture(c.orientation), c.turnsPicture) << c.orientation;
+    }
 }

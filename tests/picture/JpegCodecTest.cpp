@@ -1,5 +1,6 @@
 #include "picture/DecodeBudget.h"
 #include "picture/JpegCodec.h"
+#include "support/ExifBlock.h"
 #include "support/TempTree.h"
 #include "support/TestJpeg.h"
 
@@ -14,6 +15,9 @@
 #include <gtest/gtest.h>
 
 using picture::ReadPictureDimensions;
+using testsupport::ExifBlock;
+using testsupport::ExifEntriesEnd;
+using testsupport::ExifEntry;
 using testsupport::TempTree;
 using testsupport::TestJpeg;
 
@@ -426,6 +430,10 @@ std::vector<OrientationCase> orientationCases()
     const TestJpeg plain = TestJpeg::make(40, 30);
     const QByteArray xmp("http://ns.adobe.com/xap/1.0/\0<x/>", 34);
     const QByteArray cutExif = TestJpeg::orientationBlock(6).left(20);
+    const QByteArray turned = ExifBlock({{0x0112, 3, 1, 6}});
+    const ExifEntry make{0x010F, 2, 6, 0};
+    QByteArray ifdBehindTheBlock = turned;
+    ifdBehindTheBlock[10] = char(turned.size() + 4);  // IFD0's offset, little-endian
     // withSegment puts each block before those already there: the last call comes first.
     return {
         {"no Exif block", plain.bytes(), 1},
@@ -440,6 +448,29 @@ std::vector<OrientationCase> orientationCases()
          TestJpeg(plain).withSegment(0xE2, TestJpeg::orientationBlock(6)).bytes(), 1},
         {"an Exif block after the first scan is not read",
          TestJpeg(plain).withSegment(0xE1, TestJpeg::orientationBlock(6), true).bytes(), 1},
+        // Only the first Exif block's header and IFD0 are read, the rest skipped: the rule stays.
+        {"an orientation entry ending where the Exif block ends counts",
+         TestJpeg(plain).withSegment(0xE1, turned.left(ExifEntriesEnd(1))).bytes(), 6},
+        {"an orientation entry cut by the Exif block's end does not count, though the file goes on",
+         TestJpeg(plain).withSegment(0xE1, turned.left(ExifEntriesEnd(1) - 2)).bytes(), 1},
+        {"IFD0 past the Exif block's end, inside the file",
+         TestJpeg(plain).withSegment(0xE1, ifdBehindTheBlock).bytes(), 1},
+        {"a big-endian Exif block",
+         TestJpeg(plain).withSegment(0xE1, ExifBlock({{0x0112, 3, 1, 8}}, {.bigEndian = true})).bytes(), 8},
+        {"a 60 KB Exif block with the orientation in IFD0",
+         TestJpeg(plain).withSegment(0xE1, ExifBlock({make, {0x0112, 3, 1, 6}}, {.tail = 60000})).bytes(), 6},
+        {"IFD0 at the end of a 60 KB Exif block",
+         TestJpeg(plain).withSegment(0xE1, ExifBlock({{0x0112, 3, 1, 5}}, {.gap = 60000})).bytes(), 5},
+        {"a 60 KB block before the Exif block",
+         TestJpeg(plain).withOrientation(3).withSegment(0xE1, xmp + QByteArray(60000, ' ')).bytes(), 3},
+        {"the orientation in a later APP1 block than the first Exif block",
+         TestJpeg(plain).withOrientation(6).withSegment(0xE1, ExifBlock({make})).bytes(), 1},
+        {"a block of the Exif header alone is the first Exif block",
+         TestJpeg(plain).withOrientation(6).withSegment(0xE1, QByteArray("Exif\0\0", 6)).bytes(), 1},
+        {"a block shorter than the Exif header is none",
+         TestJpeg(plain).withOrientation(6).withSegment(0xE1, QByteArray("Exif\0", 5)).bytes(), 6},
+        {"an empty APP1 block is none",
+         TestJpeg(plain).withOrientation(6).withSegment(0xE1, QByteArray()).bytes(), 6},
     };
 }
 
