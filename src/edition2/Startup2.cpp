@@ -2,10 +2,7 @@
 
 #include "edition2/TForm1.h"
 #include "edition2/WindowTexts2.h"
-#include "platform/FileDialogs.h"
-#include "platform/MessageBox.h"
 #include "platform/Shell.h"
-#include "platform/widgets/WidgetFileDialogs.h"
 #include "platform/widgets/WidgetMessageBox.h"
 #include "windows/Startup.h"
 
@@ -37,26 +34,13 @@ int runGalvora2(QApplication& app)
 {
     windows::setUpApplication(app);
     QApplication::setApplicationName(QString::fromLatin1(texts::kApplicationTitle));
-    int code = 0;
-    {
-        ProgramWindows2* windows = nullptr;
-        std::unique_ptr<Galvora2Program> program;
-        // The run's boxes belong to the main window, which exists only inside the program.
-        program = std::make_unique<Galvora2Program>(generator::RunServices{
-            [&windows](const platform::MessageBoxRequest& box) {
-                return platform::widgetMessageBoxes(windows ? windows->Form1.get() : nullptr)(box);
-            },
-            {}, {}, platform::systemShell()});
-        windows = &program->windows;
-        TForm1* main = windows->Form1.get();
-        platform::installWidgetMessageBoxes(main);
-        platform::installWidgetFileDialogs(main);
-        windows::showMainWindow(main);
-        code = app.exec();
-    }
-    platform::setMessageBoxResponder({});
-    platform::setFileDialogResponder({});
-    return code;
+    // In place before the windows are built, and put back only after they are gone.
+    const windows::WidgetBoxesAndDialogs boxes;
+    // The run's boxes belong to the main window too.
+    Galvora2Program program(generator::RunServices{
+        platform::widgetMessageBoxes(windows::programMainWindow), {}, {}, platform::systemShell()});
+    windows::showMainWindow(program.windows.Form1.get());
+    return app.exec();
 }
 
 }  // namespace edition2

@@ -198,6 +198,21 @@ void TForm1::showListedPictureCount(int count)
     Label50->setText(QString::number(count) + QStringLiteral(" jpg-pictures found"));
 }
 
+void TForm1::showSortingListFound(bool)
+{
+    // Version 2 knows no sorting lists: no indicator, whatever the directory holds.
+}
+
+void TForm1::showHiddenCommandLamps(const std::array<bool, 4>&)
+{
+    // Its picture-list window has no lamps for the hidden commands.
+}
+
+void TForm1::hideTemplateEditor()
+{
+    // It has no template editor.
+}
+
 void TForm1::showPicturePath(const options::DestinationPaths& paths)
 {
     const QString path = generator::BackslashesToSlashes(paths.PictureSubPath);

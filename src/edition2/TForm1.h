@@ -74,6 +74,9 @@ protected:
     void showThumbnailProgress() override;
     void showThumbnailTotal() override;
     void showListedPictureCount(int count) override;
+    void showSortingListFound(bool found) override;
+    void showHiddenCommandLamps(const std::array<bool, 4>& found) override;
+    void hideTemplateEditor() override;
     void showPicturePath(const options::DestinationPaths& paths) override;
     QString thumbnailDirName() const override;
     void guardCommandEdit(QLineEdit* edit, const char* command) override;

@@ -2,6 +2,8 @@
 
 #include "platform/HookSlot.h"
 
+#include <QtGlobal>
+
 namespace platform {
 namespace {
 HookSlot<ColourDialogResponder>& responder()
@@ -18,7 +20,11 @@ ColourDialogResponder setColourDialogResponder(ColourDialogResponder next)
 
 std::optional<quint32> runColourDialog(quint32 initial)
 {
-    return responder() ? responder().get()(initial) : std::nullopt;
+    if (responder())
+        return responder().get()(initial);
+    // A fault of the program, as a message box with nothing to show it.
+    qCritical("A colour dialog with nothing to show it");
+    return std::nullopt;
 }
 
 }  // namespace platform

@@ -14,7 +14,8 @@ using ColourDialogResponder = std::function<std::optional<quint32>(quint32 initi
 // Installs the responder; returns the previous one so a test can put it back.
 ColourDialogResponder setColourDialogResponder(ColourDialogResponder responder);
 
-// Runs the dialog. Without a responder (no window side) every dialog counts as cancelled.
+// Runs the dialog. Without a responder (no window side) the dialog is a fault, written to the
+// error output, and counts as cancelled.
 std::optional<quint32> runColourDialog(quint32 initial);
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include "platform/AskingWindow.h"
 #include "platform/HookSlot.h"
 
+#include <QtGlobal>
+
 namespace platform {
 namespace {
 HookSlot<FileDialogResponder>& responder()
@@ -19,8 +21,11 @@ FileDialogResponder setFileDialogResponder(FileDialogResponder next)
 
 QString runFileDialog(const FileDialogRequest& request)
 {
-    if (!responder())
+    if (!responder()) {
+        // A fault of the program, as a message box with nothing to show it.
+        qCritical("A file dialog with nothing to show it: \"%s\"", qUtf8Printable(request.title));
         return QString();
+    }
     FileDialogRequest owned = request;
     if (!owned.owner)
         owned.owner = AskingWindow::current();

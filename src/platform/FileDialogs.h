@@ -29,7 +29,8 @@ using FileDialogResponder = std::function<QString(const FileDialogRequest&)>;
 FileDialogResponder setFileDialogResponder(FileDialogResponder responder);
 
 // Runs the dialog, owned by the current asking window (AskingWindow.h) unless the request names
-// one. Without a responder (no window side) every dialog counts as cancelled.
+// one. Without a responder (no window side) the dialog is a fault, written to the error output,
+// and counts as cancelled.
 QString runFileDialog(const FileDialogRequest& request);
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
 // One process-wide hook of the platform seam (message boxes, file dialogs, the shell, the clock,
-// the tick count): empty means "the real thing"; a test installs its own and puts the previous
-// one back when it is done.
+// the tick count): empty means "the real thing" (the clock, the shell) or, for boxes and dialogs,
+// that no window side is there to show them; a test installs its own and puts the previous one
+// back when it is done.
 #include <utility>
 
 namespace platform {

@@ -3,6 +3,8 @@
 #include "platform/AskingWindow.h"
 #include "platform/HookSlot.h"
 
+#include <QtGlobal>
+
 namespace platform {
 namespace {
 HookSlot<MessageBoxResponder>& responder()
@@ -21,8 +23,11 @@ int MessageBox(const QString& text, const QString& caption, unsigned flags)
 {
     if (responder())
         return responder().get()(MessageBoxRequest{text, caption, flags, AskingWindow::current()});
-    const unsigned buttons = flags & kButtonMask;
-    return (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) ? IDYES : IDOK;
+    // A box asked for before the window side is in place (or after it is gone) is a fault of
+    // the program: said on the error output, and answered as a user who agreed to nothing.
+    qCritical("A message box with nothing to show it: \"%s\": %s", qUtf8Printable(caption),
+              qUtf8Printable(displayText(text)));
+    return (flags & kButtonMask) == MB_YESNO ? IDNO : IDCANCEL;
 }
 
 QString displayText(const QString& text)

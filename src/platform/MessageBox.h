@@ -38,8 +38,9 @@ using MessageBoxResponder = std::function<int(const MessageBoxRequest&)>;
 // Installs the responder; returns the previous one so a test can put it back.
 MessageBoxResponder setMessageBoxResponder(MessageBoxResponder responder);
 
-// Shows the box, owned by the current asking window, and returns the button pressed. Without a responder (no window side) the box
-// is answered with its default button: OK, or Yes.
+// Shows the box, owned by the current asking window, and returns the button pressed. Without a
+// responder (no window side) nobody sees the box: it is a fault, written to the error output, and
+// answered No in a Yes/No box and Cancel in all others, never OK or Yes.
 int MessageBox(const QString& text, const QString& caption, unsigned flags = MB_OK);
 
 // The text as a box shows it: every "\r\n", "\r" becomes one line break.

@@ -1,8 +1,5 @@
 #include "windows/Startup.h"
 
-#include "platform/ColourDialog.h"
-#include "platform/FileDialogs.h"
-#include "platform/MessageBox.h"
 #include "platform/Shell.h"
 #include "platform/widgets/WidgetColourDialog.h"
 #include "platform/widgets/WidgetFileDialogs.h"
@@ -15,6 +12,8 @@
 
 #include <QApplication>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace windows {
 
@@ -39,9 +38,37 @@ void showMainWindow(QWidget* main)
     main->activateWindow();
 }
 
+QWidget* programMainWindow()
+{
+    // Found among the windows rather than handed over: the main window's own creation shows
+    // boxes before anyone holds it.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto main = std::find_if(windows.cbegin(), windows.cend(), [](QWidget* window) {
+        return qobject_cast<TForm1*>(window) != nullptr;
+    });
+    return main == windows.cend() ? nullptr : *main;
+}
+
+WidgetBoxesAndDialogs::WidgetBoxesAndDialogs()
+    : boxes_(platform::setMessageBoxResponder(platform::widgetMessageBoxes(programMainWindow))),
+      fileDialogs_(platform::setFileDialogResponder(platform::widgetFileDialogs(programMainWindow))),
+      colourDialog_(
+          platform::setColourDialogResponder(platform::widgetColourDialog(programMainWindow)))
+{
+}
+
+WidgetBoxesAndDialogs::~WidgetBoxesAndDialogs()
+{
+    platform::setColourDialogResponder(std::move(colourDialog_));
+    platform::setFileDialogResponder(std::move(fileDialogs_));
+    platform::setMessageBoxResponder(std::move(boxes_));
+}
+
 int runGalvora(QApplication& app, OptionFileAccess* optionFiles)
 {
     setUpApplication(app);
+    // In place before the windows are built, and put back only after they are gone.
+    const WidgetBoxesAndDialogs boxes;
     ProgramWindows windows;
     TForm1* main = windows.Form1.get();
     ProgramOptions programOptions(windows);
@@ -52,16 +79,10 @@ int runGalvora(QApplication& app, OptionFileAccess* optionFiles)
     generator::GalleryRun run(main->Generator, main->Levels, host,
                               {platform::widgetMessageBoxes(main), {}, {}, platform::systemShell()});
     main->setGalleryRun(&run);
-    platform::installWidgetMessageBoxes(main);
-    platform::installWidgetFileDialogs(main);
-    platform::installWidgetColourDialog(main);
     showMainWindow(main);
     const int code = app.exec();
     main->setGalleryRun(nullptr);
     main->CurrentOptions = {};
-    platform::setMessageBoxResponder({});  // no box or dialog may outlive the windows
-    platform::setFileDialogResponder({});
-    platform::setColourDialogResponder({});
     return code;
 }
 

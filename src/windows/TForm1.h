@@ -530,6 +530,12 @@ protected:
     virtual void showThumbnailTotal();
     // The number of pictures the file list holds, after it was read.
     virtual void showListedPictureCount(int count);
+    // Whether the picture directory holds a sorting list, after the list of them was read.
+    virtual void showSortingListFound(bool found);
+    // The lamps of the hidden commands a template scan found (in the sorting-list window).
+    virtual void showHiddenCommandLamps(const std::array<bool, 4>& found);
+    // The unlock after a run hides the template editor, which a run may not find open.
+    virtual void hideTemplateEditor();
     // The levels panel's path for the pictures, and the thumbnail directory's name ("" where
     // the program makes no thumbnails).
     virtual void showPicturePath(const options::DestinationPaths& paths);

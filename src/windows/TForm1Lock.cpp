@@ -62,9 +62,15 @@ void TForm1::setLocked(bool locked)
         Panel2->hide();
         TabControl1->setTabIndex(0);
         TabControl1Change();
-    } else if (windows_) {
-        windows_->winrichedit->hide();
+    } else {
+        hideTemplateEditor();
     }
+}
+
+void TForm1::hideTemplateEditor()
+{
+    if (windows_)
+        windows_->winrichedit->hide();
 }
 
 std::vector<TForm1::Lockable> TForm1::lockList() const

@@ -102,8 +102,13 @@ void TForm1::showListStates()
 {
     Button23->setEnabled(FileListBox1->count() > 0);
     Button16->setEnabled(FileListBox2->count() > 0);
-    sortinglistindicator->setVisible(FileListBox3->count() > 0);
+    showSortingListFound(FileListBox3->count() > 0);
     showListedPictureCount(FileListBox1->count());
+}
+
+void TForm1::showSortingListFound(bool found)
+{
+    sortinglistindicator->setVisible(found);
 }
 
 void TForm1::showListedPictureCount(int)
@@ -121,7 +126,7 @@ void TForm1::FileListBox2Change()
 
 void TForm1::FileListBox3Change()
 {
-    sortinglistindicator->setVisible(FileListBox3->count() > 0);
+    showSortingListFound(FileListBox3->count() > 0);
     showListedPictureCount(FileListBox1->count());
 }
 

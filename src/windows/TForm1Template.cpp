@@ -73,12 +73,17 @@ void TForm1::hideTemplatePanels()
 void TForm1::ShowScanResult(const QStringList& protocol, const std::array<bool, 4>& hidden)
 {
     protocolmemo->setPlainText(protocol.join(QLatin1Char('\n')));
+    showHiddenCommandLamps(hidden);
+}
+
+void TForm1::showHiddenCommandLamps(const std::array<bool, 4>& found)
+{
     if (!windows_)
         return;
     const Tfilelistwindow& list = *windows_->filelistwindow;
     controls::TMyLed* lamps[] = {list.MyLed1, list.MyLed2, list.MyLed3, list.MyLed4};
-    for (size_t i = 0; i < hidden.size(); ++i)
-        lamps[i]->setOnOff(hidden[i]);
+    for (size_t i = 0; i < found.size(); ++i)
+        lamps[i]->setOnOff(found[i]);
 }
 
 qint32 TForm1::scanChosenTemplate()

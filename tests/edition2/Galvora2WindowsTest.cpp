@@ -21,6 +21,7 @@
 #include "windows/controls/DirectoryLists.h"
 #include "windows/controls/TButtonTabs.h"
 #include "windows/controls/TWebBrowser.h"
+#include "windows/controls/TrectLabel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -370,9 +371,10 @@ TEST_F(Galvora2Windows, CopyAndDestinationWindowsCloseLikeCloseAndCountFromOne)
     EXPECT_TRUE(form->PictureDirectory.startsWith(target));
 }
 
-// Two pictures reach the version-2 window at start-up (the directory lists start in the working
-// directory) or by a directory change; a level is then clicked. Version 2's own steps must run in
-// both: its loader (editable captions, the count in Label4) and its path for the pictures.
+// Two pictures and a sorting list reach the version-2 window at start-up (the directory lists
+// start in the working directory) or by a directory change; a level is then clicked. Version 2's
+// own steps must run in both: its loader (editable captions, the count in Label4), no sorting-list
+// indicator (it knows no sorting lists) and its path for the pictures.
 struct PicturesArrive {
     const char* name;
     bool startedInTheFolder;
@@ -404,6 +406,7 @@ TEST_P(Galvora2PicturesArrive, TheWindowShowsThemAsVersion2Does)
     const QString pics = tree.mkdir("album/2004/june");
     for (const char* name : {"a.jpg", "b.jpg"})
         ASSERT_TRUE(testsupport::TestJpeg::make(16, 12).save(pics + name));
+    tree.write("album/2004/june/june.vulist", "a.jpg\r\n");
     QDir::setCurrent(c.startedInTheFolder ? pics : tree.path("prog"));
     program = std::make_unique<edition2::Galvora2Program>(
         generator::RunServices{boxes.responder(), clock.clock(), clock.ticks(), shell.handler()});
@@ -417,6 +420,8 @@ TEST_P(Galvora2PicturesArrive, TheWindowShowsThemAsVersion2Does)
         EXPECT_TRUE(form->ListView1->item(i)->flags() & Qt::ItemIsEditable) << i;
     EXPECT_EQ(form->Label4->text(), "2");
     EXPECT_EQ(form->Label50->text(), "2 jpg-pictures found");
+    ASSERT_EQ(form->FileListBox3->count(), 1) << "the sorting list is listed";
+    EXPECT_TRUE(form->sortinglistindicator->isHidden());
 
     QRadioButton* const levels[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
     QRadioButton* level = levels[c.level - 1];

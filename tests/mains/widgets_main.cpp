@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "support/ScriptedColourDialogs.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "windows/WebEngineStart.h"
 
@@ -12,6 +14,9 @@ int main(int argc, char** argv)
     windows::prepareWebEngine();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // A box or dialog nobody answers is a fault of the test or of the code, never an OK.
     testsupport::FailOnUnscriptedMessageBoxes();
+    testsupport::FailOnUnscriptedFileDialogs();
+    testsupport::FailOnUnscriptedColourDialogs();
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,7 @@
 #include "support/ScriptedColourDialogs.h"
 
+#include <gtest/gtest.h>
+
 namespace testsupport {
 
 ScriptedColourDialogs::ScriptedColourDialogs()
@@ -22,6 +24,14 @@ ScriptedColourDialogs::~ScriptedColourDialogs()
 void ScriptedColourDialogs::answer(std::initializer_list<std::optional<quint32>> colours)
 {
     script_.insert(script_.end(), colours.begin(), colours.end());
+}
+
+void FailOnUnscriptedColourDialogs()
+{
+    platform::setColourDialogResponder([](quint32 initial) {
+        ADD_FAILURE() << "a colour dialog no test scripted, starting at " << initial;
+        return std::optional<quint32>();
+    });
 }
 
 }  // namespace testsupport

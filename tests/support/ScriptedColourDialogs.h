@@ -25,4 +25,8 @@ private:
     platform::ColourDialogResponder previous_;
 };
 
+// Makes a colour dialog that no test scripted fail the test that opens it (answered as
+// cancelled). The test programs call it once at their start.
+void FailOnUnscriptedColourDialogs();
+
 }  // namespace testsupport

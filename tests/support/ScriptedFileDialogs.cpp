@@ -1,5 +1,7 @@
 #include "support/ScriptedFileDialogs.h"
 
+#include <gtest/gtest.h>
+
 namespace testsupport {
 
 ScriptedFileDialogs::ScriptedFileDialogs()
@@ -22,6 +24,14 @@ ScriptedFileDialogs::~ScriptedFileDialogs()
 void ScriptedFileDialogs::answer(const QStringList& paths)
 {
     script_.insert(script_.end(), paths.begin(), paths.end());
+}
+
+void FailOnUnscriptedFileDialogs()
+{
+    platform::setFileDialogResponder([](const platform::FileDialogRequest& dialog) {
+        ADD_FAILURE() << "a file dialog no test scripted: \"" << dialog.title.toStdString() << '"';
+        return QString();
+    });
 }
 
 }  // namespace testsupport

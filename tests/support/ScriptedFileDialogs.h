@@ -25,4 +25,8 @@ private:
     platform::FileDialogResponder previous_;
 };
 
+// Makes a file dialog that no test scripted fail the test that opens it (answered as cancelled).
+// The test programs call it once at their start.
+void FailOnUnscriptedFileDialogs();
+
 }  // namespace testsupport

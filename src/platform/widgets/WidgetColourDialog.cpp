@@ -11,18 +11,23 @@ namespace platform {
 
 void installWidgetColourDialog(QWidget* owner)
 {
-    QPointer<QWidget> mainWindow(owner);
-    setColourDialogResponder([mainWindow](quint32 initial) -> std::optional<quint32> {
+    setColourDialogResponder(
+        widgetColourDialog([mainWindow = QPointer<QWidget>(owner)] { return mainWindow.data(); }));
+}
+
+ColourDialogResponder widgetColourDialog(MainWindowSource mainWindow)
+{
+    return [mainWindow = std::move(mainWindow)](quint32 initial) -> std::optional<quint32> {
         const QColor start(int(initial & 0xFF), int((initial >> 8) & 0xFF),
                            int((initial >> 16) & 0xFF));
-        QColorDialog dialog(start, boxParent(AskingWindow::current(), mainWindow.data()));
+        QColorDialog dialog(start, boxParent(AskingWindow::current(), mainWindow()));
         placeBox(&dialog);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         const QColor chosen = dialog.selectedColor();
         return quint32(chosen.red()) | (quint32(chosen.green()) << 8)
             | (quint32(chosen.blue()) << 16);
-    });
+    };
 }
 
 }  // namespace platform

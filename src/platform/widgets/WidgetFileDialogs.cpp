@@ -10,10 +10,15 @@ namespace platform {
 
 void installWidgetFileDialogs(QWidget* owner)
 {
-    QPointer<QWidget> mainWindow(owner);
-    setFileDialogResponder([mainWindow](const FileDialogRequest& request) {
+    setFileDialogResponder(
+        widgetFileDialogs([mainWindow = QPointer<QWidget>(owner)] { return mainWindow.data(); }));
+}
+
+FileDialogResponder widgetFileDialogs(MainWindowSource mainWindow)
+{
+    return [mainWindow = std::move(mainWindow)](const FileDialogRequest& request) {
         // An instance rather than the static helpers: only an instance takes a default suffix.
-        QFileDialog dialog(boxParent(request.owner, mainWindow.data()));
+        QFileDialog dialog(boxParent(request.owner, mainWindow()));
         placeBox(&dialog);
         if (!request.title.isEmpty())
             dialog.setWindowTitle(request.title);
@@ -35,7 +40,7 @@ void installWidgetFileDialogs(QWidget* owner)
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         return dialog.selectedFiles().constFirst();
-    });
+    };
 }
 
 }  // namespace platform

@@ -10,9 +10,13 @@ namespace platform {
 
 MessageBoxResponder widgetMessageBoxes(QWidget* owner)
 {
-    QPointer<QWidget> mainWindow(owner);
-    return [mainWindow](const MessageBoxRequest& request) {
-        QMessageBox box(boxParent(request.owner, mainWindow.data()));
+    return widgetMessageBoxes([mainWindow = QPointer<QWidget>(owner)] { return mainWindow.data(); });
+}
+
+MessageBoxResponder widgetMessageBoxes(MainWindowSource mainWindow)
+{
+    return [mainWindow = std::move(mainWindow)](const MessageBoxRequest& request) {
+        QMessageBox box(boxParent(request.owner, mainWindow()));
         placeBox(&box);
         box.setWindowTitle(request.caption);
         box.setTextFormat(Qt::PlainText);
