@@ -41,8 +41,7 @@ inline QString rootDirectory(const QString& pagesDir)
 {
     return QStringLiteral("The selected destination for your pages is a root directory !\r")
         + pagesDir + QStringLiteral("\r")
-        + QStringLiteral("It's not allowed to create pages in a root directory like \"c:\\\", "
-                         "\"d:\\\",....")
+        + QStringLiteral("It's not allowed to create pages in the root directory \"/\" !")
         + QStringLiteral("\r") + QStringLiteral("You have to select a normal directory !")
         + QStringLiteral("\r");
 }

@@ -2,7 +2,6 @@
 
 #include "generator/ExternalPrograms.h"
 #include "generator/GalleryRun.h"
-#include "platform/widgets/BoxPlacement.h"
 #include "windows/ProgramOptions.h"
 #include "windows/ProgramWindows.h"
 #include "windows/TCreationWindow.h"
@@ -75,8 +74,6 @@ int MainWindowGalleryHost::ShowSortingListWindow(QStringList& pictures, int pict
                                               state.StartNumber,
                                               generator::pageNamingOf(options_.current())));
     };
-    // Opened by Create while the assistant may be up: not beneath it, where its lists would hide.
-    platform::placeBox(&window);
     const int result = window.exec();
     window.BuildPageList = {};
     pictures = window.PictureList();

@@ -167,8 +167,7 @@ void TForm1::buildLevelsPanel()
     Label26 = caption(Panel2, "Label26", QStringLiteral("empty"), 6, 192, 548);
     Label26->setToolTip(Label26->text());
     QLabel* warning1 = text(
-        Panel2, "It's not allowed to create pages in a root directory like \"c:\\\", \"d:\\\",....",
-        6, 216, 390);
+        Panel2, "It's not allowed to create pages in the root directory \"/\" !", 6, 216, 390);
     QLabel* warning2 = text(Panel2, "You have to select a normal directory !", 6, 232, 390);
     for (QLabel* warning : {warning1, warning2})
         warning->setStyleSheet(QStringLiteral("color: #ff7070;"));

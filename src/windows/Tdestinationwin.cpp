@@ -235,8 +235,7 @@ void Tdestinationwin::neuesverzEnter()
     if (!generator::isSingleDirectoryEntry(name)) {
         platform::MessageBox(QStringLiteral("The directory name \"") + name
                                  + QStringLiteral("\" is not allowed !\rA directory name may not "
-                                                  "hold \"/\" or \"\\\", and it may not be \".\" "
-                                                  "or \"..\"."),
+                                                  "hold \"/\", and it may not be \".\" or \"..\"."),
                              QStringLiteral("ERROR"), platform::MB_OK);
         return;
     }

@@ -151,6 +151,11 @@ TEST_F(DestinationWindow, NamesThatLeadOutOfTheDirectoryAreRefused)
     }
     EXPECT_TRUE(QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     EXPECT_FALSE(tree.exists(QStringLiteral("evil")));
+    // The refusal names what is refused, and nothing that is not.
+    EXPECT_TRUE(boxes.texts().value(0).endsWith(
+        QStringLiteral("A directory name may not hold \"/\", and it may not be \".\" or \"..\".")))
+        << boxes.texts().value(0).toStdString();
+    EXPECT_FALSE(boxes.texts().value(0).contains(QLatin1Char('\\')));
 
     // Only "/" separates directories here: a backslash is a character of the new name.
     boxes.clear();

@@ -2,6 +2,7 @@
 // they show.
 #include "PictureFixture.h"
 
+#include "generator/RunMessages.h"
 #include "windows/TThumbnailerOpt.h"
 #include "windows/controls/DirectoryLists.h"
 #include "windows/controls/TWebBrowser.h"
@@ -118,6 +119,21 @@ TEST_F(LevelsPanel, TheRootKeepsLevelOneCheckedButDisabled)
         EXPECT_FALSE(higher->isEnabled());
     }
     EXPECT_EQ(form->Label24->text(), QStringLiteral("/"));
+}
+
+TEST_F(LevelsPanel, TheWarningAndTheRunsRefusalNameTheRootOfThisSystem)
+{
+    start();
+    QStringList warnings;
+    for (const QLabel* label : form->Panel2->findChildren<QLabel*>()) {
+        if (label->text().contains(QStringLiteral("root directory")))
+            warnings << label->text();
+    }
+    const QString refusal = generator::messages::rootDirectory(QStringLiteral("/"));
+    EXPECT_EQ(warnings, QStringList{"It's not allowed to create pages in the root directory \"/\" !"});
+    EXPECT_TRUE(refusal.contains(warnings.value(0))) << refusal.toStdString();
+    for (const QString& text : {warnings.value(0), refusal})
+        EXPECT_FALSE(text.contains(QLatin1Char('\\'))) << "no drive letters here";
 }
 
 TEST_F(LevelsPanel, ANameWithAnAmpersandIsShownAsWrittenAndCutByItsOwnLength)

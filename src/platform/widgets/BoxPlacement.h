@@ -1,7 +1,8 @@
 #pragma once
-// Where the program's boxes and dialogs open: over the window they answer for, and never below
-// a window that stays on top (the gallery assistant), where a modal box would hide and leave
-// every window dead. Used by the widget side of the message-box and dialog seams.
+// Where the program's boxes and windows open: over the window they answer for, and never below
+// a window that stays on top (the gallery assistant), where a modal one would hide and leave
+// every window dead. The message-box and dialog seams place their boxes; placeEveryWindow()
+// places every other window the program shows.
 class QObject;
 class QWidget;
 
@@ -12,11 +13,18 @@ namespace platform {
 // `mainWindow` (may be null).
 QWidget* boxParent(QObject* asking, QWidget* mainWindow);
 
-// Whether a box must itself stay on top: a shown window does, and the box would open beneath it.
+// Whether a box or window must itself stay on top: a shown window stays on top by its own
+// making (not by the hint this rule gave it), and the new one would open beneath it.
 bool boxMustStayOnTop();
 
-// Gives a box or dialog that is not shown yet its place: the stay-on-top hint when needed, and
-// none otherwise (a window shown again and again gets it only while it is needed).
+// Gives a box or window that is about to show its place: the stay-on-top hint when needed, and
+// none otherwise (a window shown again and again gets it only while it is needed). A window
+// that stays on top by its own making keeps its hint.
 void placeBox(QWidget* box);
+
+// From now on (installed once per application) every window of the program is placed by
+// placeBox() as it shows, and when the last window that stays on top by its own making hides,
+// the windows still shown give back the hint they were given.
+void placeEveryWindow();
 
 }  // namespace platform
