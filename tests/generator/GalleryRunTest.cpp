@@ -161,6 +161,19 @@ TEST_F(GalleryRunTest, EveryPageBeginsWithTheTemplatesByteOrderMark)
     EXPECT_TRUE(pageBytes("page0001.html").startsWith("\xEF\xBB\xBF<img SRC=\"a.jpg\""));
 }
 
+// The template's first bytes are a command whose value is empty, then U+FEFF: the page begins
+// with that character, and no mark goes in front of it.
+TEST_F(GalleryRunTest, APageThatBeginsWithUFEFFGetsNoMarkTheTemplateDidNotHave)
+{
+    host.templatePath = tree.write("layouts/t.html", "$SN$\xEF\xBB\xBF$PIC$\r\n");
+    ASSERT_EQ(state.engine.ScanTemplate(host.templatePath), 2);
+    host.ticked = {"c.jpg"};
+    run.Button3Click();
+    EXPECT_EQ(pageBytes("page0001.html"),
+              QByteArray("\xEF\xBB\xBF<img SRC=\"c.jpg\" ALT=\"All rights to this picture stay with "
+                         "its author\" NOSAVE height=20 width=20>\r\n"));
+}
+
 TEST_F(GalleryRunTest, LineBreakThatAValueBringsInIsWrittenAsCrLf)
 {
     selectTemplate({"$FREETEXT$|", "$COUNT$", "$PIC$"});
