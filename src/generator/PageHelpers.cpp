@@ -66,9 +66,11 @@ QString AttributeText(const QString& text)
 QString LinkTarget(const QString& path)
 {
     // "&" would start an entity, ":" after letters a URL scheme; the others end or change the
-    // path part of a URL.
+    // path part of a URL. A browser strips spaces and control characters from a URL's ends and
+    // drops every tab, CR and LF inside it: those would name another file.
     const auto escapedInUrl = [](char16_t u) {
-        return u == '%' || u == '#' || u == '?' || u == '\\' || u == '&' || u == ':';
+        return u == '%' || u == '#' || u == '?' || u == '\\' || u == '&' || u == ':' || u <= ' '
+            || u == 0x7F;
     };
     // One look for anything to write otherwise: most names hold none, and come back uncopied.
     const auto plain = [&](QChar c) {

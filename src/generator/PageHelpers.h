@@ -16,9 +16,10 @@ QString HtmlEncode(const QString& text);
 QString AttributeText(const QString& text);
 
 // A file or directory name, or a relative path of them, as the target of an href or SRC value:
-// "%", "#", "?", "\\", "&" and ":" are written %25, %23, %3F, %5C, %26 and %3A, so the browser
-// asks for the file of that very name (never an entity, never a URL scheme), and the entities of
-// AttributeText follow. A name without any of these characters comes back as it is.
+// "%", "#", "?", "\\", "&" and ":" are written %25, %23, %3F, %5C, %26 and %3A, the space %20 and
+// the control characters U+0000-U+001F and U+007F as %00-%1F and %7F, so the browser asks for the
+// file of that very name (never an entity, never a URL scheme, no space or tab lost), and the
+// entities of AttributeText follow. A name without any of these characters comes back as it is.
 QString LinkTarget(const QString& path);
 
 // The opening tag of a link to a name: "<a href=\"" + LinkTarget(target) + "\">".

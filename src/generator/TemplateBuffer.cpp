@@ -14,18 +14,12 @@ namespace {
 // read cannot have its content changed again without changing that time. (The change time is
 // compared as well, which catches a modification time set back by hand.)
 constexpr qint64 kFileTimeSlackNs = 3'000'000'000;
-
-bool holdsBreak(const QString& text)
-{
-    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
-}
 }  // namespace
 
 bool TemplateBuffer::load(const QString& path)
 {
     if (lastRead_ && lastRead_->path == path && platform::fileStamp(path) == lastRead_->stamp) {
         lines_ = lastRead_->lines;
-        mayHoldBreaks_ = false;
         commands_ = lastRead_->commands;
         encoding_ = lastRead_->encoding;
         byteOrderMark_ = lastRead_->byteOrderMark;
@@ -39,7 +33,6 @@ bool TemplateBuffer::load(const QString& path)
     ++filesRead_;
     platform::TextFile text = platform::textFileOf(file->bytes);
     lines_ = std::move(text.lines);
-    mayHoldBreaks_ = false;  // split at every break
     encoding_ = text.encoding;
     byteOrderMark_ = text.byteOrderMark;
     linesReplaced();
@@ -54,36 +47,21 @@ bool TemplateBuffer::load(const QString& path)
 
 bool TemplateBuffer::save(const QString& path, platform::Durability durability) const
 {
-    return platform::writeFileAtomically(path, pageBytes(), durability);
+    // The editor's text is read back as a template: a first U+FEFF keeps a mark in front.
+    const auto mark = byteOrderMark_ ? platform::ByteOrderMark::Always : platform::ByteOrderMark::ToReadBack;
+    return platform::writeFileAtomically(path, platform::textFileBytes(lines_, encoding_, mark), durability);
 }
 
 QByteArray TemplateBuffer::pageBytes() const
 {
-    // As the program's text files are written: every line ends with CR LF, and a line break a
-    // value brought into a line becomes CR LF as well. Lines read from a file hold none.
-    qsizetype size = 1;
-    for (const QString& line : lines_)
-        size += line.size() + 2;
-    QString text;
-    text.reserve(size);
-    // A text that begins with U+FEFF needs a mark in front as well: a reader drops the first one.
-    const bool firstIsMark = !lines_.isEmpty() && lines_.first().startsWith(QChar(0xFEFF));
-    if ((byteOrderMark_ || firstIsMark) && encoding_ == platform::TextEncoding::Utf8)
-        text += QChar(0xFEFF);
-    for (const QString& line : lines_) {
-        if (mayHoldBreaks_ && holdsBreak(line))
-            text += platform::splitLines(line + QLatin1Char('\n')).join(QLatin1String("\r\n"));
-        else
-            text += line;
-        text += QLatin1String("\r\n");
-    }
-    return platform::encodeText(text, encoding_);
+    // A page is the template's text as the values made it: the template's own mark, and no other.
+    const auto mark = byteOrderMark_ ? platform::ByteOrderMark::Always : platform::ByteOrderMark::None;
+    return platform::textFileBytes(lines_, encoding_, mark);
 }
 
 void TemplateBuffer::setLines(const QStringList& lines)
 {
     lines_ = lines;
-    mayHoldBreaks_ = std::any_of(lines.cbegin(), lines.cend(), holdsBreak);
     linesReplaced();
 }
 
@@ -98,7 +76,6 @@ void TemplateBuffer::linesReplaced()
 void TemplateBuffer::clear()
 {
     lines_.clear();
-    mayHoldBreaks_ = false;
     commands_.clear();
     textReplaced();
 }
@@ -126,7 +103,6 @@ void TemplateBuffer::noteCommands(qsizetype index, CommandSet commands)
 void TemplateBuffer::setLine(qsizetype index, const QString& text)
 {
     lines_[index] = text;
-    mayHoldBreaks_ = mayHoldBreaks_ || holdsBreak(text);
     commands_[static_cast<size_t>(index)] = 0;
     noteCommands(index, CommandsIn(text));  // a line that lost its commands stays listed: harmless
     if (static_cast<size_t>(index) < inserted_.size())
@@ -138,7 +114,6 @@ void TemplateBuffer::replaceText(qsizetype index, qsizetype position, qsizetype 
 {
     QString& line = lines_[index];
     line.replace(position, length, value);
-    mayHoldBreaks_ = mayHoldBreaks_ || holdsBreak(value);
     // A command the value holds, or one that now runs across either of its ends, is new to the
     // line; one the replaced text held may stay noted.
     const qsizetype reach = kLongestCommandKey - 1;

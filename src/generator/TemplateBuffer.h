@@ -29,9 +29,11 @@ public:
     // inode, size, and modification and change times to the nanosecond, with a modification
     // time far enough before that read that a later change cannot have kept it.
     bool load(const QString& path);
-    // Writes every line with CR LF, all or nothing; false when it could not be written whole.
+    // Writes every line with CR LF, all or nothing, as the editor saves a template: a text that
+    // begins with U+FEFF reads back whole (TextFiles.h). False when it could not be written whole.
     bool save(const QString& path, platform::Durability durability) const;
-    // The bytes save writes.
+    // The bytes of a page made from the template: every line with CR LF, a mark in front only
+    // when the template had one.
     QByteArray pageBytes() const;
 
     // Whole lines set this way count as template text.
@@ -78,7 +80,6 @@ private:
     std::vector<InsertedText> scratch_;
     platform::TextEncoding encoding_ = platform::TextEncoding::Utf8;
     bool byteOrderMark_ = false;
-    bool mayHoldBreaks_ = false;  // a line may hold CR or LF (a value brought it in)
 
     // The file read last, as read, while it may be reused.
     struct ReadFile {

@@ -69,14 +69,24 @@ bool syncDirectory(const QByteArray& directory)
     return synced;
 }
 
+HookSlot<AllocateHook>& allocateHook()
+{
+    static HookSlot<AllocateHook> hook;
+    return hook;
+}
+
 // Claims the disk space the new bytes need without changing an old byte, so a full disk or a
 // file-size limit shows before anything is overwritten: 0 or the error number.
 int reserveSpace(int fd, const QByteArray& bytes, qint64 oldSize)
 {
-    if (bytes.isEmpty() || ::fallocate(fd, 0, 0, off_t(bytes.size())) == 0)
+    if (bytes.isEmpty())
         return 0;
-    if (errno != EOPNOTSUPP && errno != ENOSYS)
-        return errno;
+    const qint64 length = bytes.size();
+    const int error = allocateHook() ? allocateHook().get()(fd, length) : allocateSpace(fd, length);
+    if (error == 0)
+        return 0;
+    if (error != EOPNOTSUPP && error != ENOSYS)
+        return error;
     // A file system that cannot reserve: the new bytes past the old end claim the growth instead.
     return bytes.size() > oldSize ? writeAllAt(fd, bytes.mid(oldSize), oldSize) : 0;
 }
@@ -234,6 +244,16 @@ SyncHook setSyncHook(SyncHook hook)
 bool syncToDisk(int fd)
 {
     return ::fsync(fd) == 0;
+}
+
+AllocateHook setAllocateHook(AllocateHook hook)
+{
+    return allocateHook().replace(std::move(hook));
+}
+
+int allocateSpace(int fd, qint64 length)
+{
+    return ::fallocate(fd, 0, 0, off_t(length)) == 0 ? 0 : errno;
 }
 
 int writeAllAt(int fd, const QByteArray& bytes, qint64 offset)

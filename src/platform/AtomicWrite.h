@@ -84,4 +84,14 @@ SyncHook setSyncHook(SyncHook hook);
 // The sync itself: the descriptor's file or folder reaches the disk. False when it failed.
 bool syncToDisk(int fd);
 
+// The space of an in-place write is claimed through one hook, so tests can stand in for a file
+// system without the call (EOPNOTSUPP) or one that runs out of space part-way: it receives the open
+// descriptor and the length to claim from the file's start, and gives 0 or the system's error
+// number. Empty = allocateSpace alone; returns the previous hook.
+using AllocateHook = std::function<int(int fd, qint64 length)>;
+AllocateHook setAllocateHook(AllocateHook hook);
+
+// The claim itself (fallocate, sizes only grow): 0 or the system's error number.
+int allocateSpace(int fd, qint64 length);
+
 }  // namespace platform

@@ -109,13 +109,16 @@ TextFile textFileOf(const QByteArray& bytes)
     return result;
 }
 
-bool writeTextLines(const QString& path, const QStringList& lines, Durability durability,
-                    TextEncoding encoding)
+QByteArray textFileBytes(const QStringList& lines, TextEncoding encoding, ByteOrderMark mark)
 {
+    qsizetype size = 1;
+    for (const QString& line : lines)
+        size += line.size() + 2;
     QString text;
-    // Every reader, ours too, takes a first U+FEFF for a byte-order mark and drops it: a text
-    // that starts with one gets a mark in front, so the character itself reads back.
-    if (encoding == TextEncoding::Utf8 && !lines.isEmpty() && lines.first().startsWith(QChar(0xFEFF)))
+    text.reserve(size);
+    const bool beginsWithFeff = !lines.isEmpty() && lines.first().startsWith(QChar(0xFEFF));
+    if (encoding == TextEncoding::Utf8
+        && (mark == ByteOrderMark::Always || (mark == ByteOrderMark::ToReadBack && beginsWithFeff)))
         text += QChar(0xFEFF);
     for (const QString& line : lines) {
         if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
@@ -124,7 +127,14 @@ bool writeTextLines(const QString& path, const QStringList& lines, Durability du
             text += line;
         text += QLatin1String("\r\n");
     }
-    return writeFileAtomically(path, encodeText(text, encoding), durability);
+    return encodeText(text, encoding);
+}
+
+bool writeTextLines(const QString& path, const QStringList& lines, Durability durability,
+                    TextEncoding encoding)
+{
+    return writeFileAtomically(path, textFileBytes(lines, encoding, ByteOrderMark::ToReadBack),
+                               durability);
 }
 
 }  // namespace platform

@@ -33,10 +33,23 @@ std::optional<TextFile> readTextLines(const QString& path);
 // The lines of a text file's bytes.
 TextFile textFileOf(const QByteArray& bytes);
 
-// Writes every line followed by CR LF (the last one too), all or nothing (AtomicWrite.h). A line break inside a
-// line is written as CR LF as well. A UTF-8 file whose first line starts with U+FEFF gets a
-// byte-order mark in front, so readTextLines gives back the lines written. False when the file could
-// not be written completely.
+// Whether UTF-8 text gets a byte-order mark in front (Windows-1252 text never does).
+enum class ByteOrderMark {
+    None,    // the text as it is, even when it begins with U+FEFF
+    Always,  // one mark in front: a page whose template began with one
+    // A mark only in front of a text that begins with U+FEFF: every reader, ours too, takes a
+    // first U+FEFF for a mark and drops it, so the mark keeps the character. The text reads back
+    // as it was written.
+    ToReadBack,
+};
+
+// The bytes of a text file of these lines: every line followed by CR LF (the last one too), a line
+// break inside a line written as CR LF as well.
+QByteArray textFileBytes(const QStringList& lines, TextEncoding encoding, ByteOrderMark mark);
+
+// Writes textFileBytes(lines, encoding, ByteOrderMark::ToReadBack), all or nothing (AtomicWrite.h),
+// so readTextLines gives back the lines written. False when the file could not be written
+// completely.
 bool writeTextLines(const QString& path, const QStringList& lines, Durability durability,
                     TextEncoding encoding = TextEncoding::Utf8);
 

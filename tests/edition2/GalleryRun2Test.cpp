@@ -99,13 +99,16 @@ TEST(GalleryRun2, StopDuringAPageCompletesItAndTheCounterEndsWhereTheRunSays)
         }
         f.useTemplate({"$COUNT$", "$TOTAL$"});
         f.host.options.Main.Counterreset = c.counterReset;
-        f.run.pageEngine().pump().setHook([&f, clicked = false]() mutable {
+        bool unlockedByTheStop = false;  // the run's end unlocks the window again
+        f.run.pageEngine().pump().setHook([&f, &unlockedByTheStop, clicked = false]() mutable {
             if (!clicked && f.state.CreationRunning && f.host.pageInProgress == 5) {
                 clicked = true;
                 f.run.Button3Click();
+                unlockedByTheStop = f.host.steps.lastIndexOf("unlock") > f.host.steps.lastIndexOf("lock");
             }
         });
         f.run.Button3Click();
+        EXPECT_TRUE(unlockedByTheStop) << c.counterReset;
         EXPECT_EQ(f.writtenPages().size(), 5) << c.counterReset;
         EXPECT_EQ(f.page("page0005.html"), "5\r\n10\r\n");
         EXPECT_EQ(f.state.StartNumber, c.startNumber);

@@ -37,6 +37,12 @@ QString goldenDir(const char* name)
 
 void PrintTo(const GoldenCase& golden, std::ostream* out) { *out << golden.name; }
 
+// Names a link must write with "%" escapes to reach their file: never read as an entity
+// ("&copy"), a URL scheme ("co:"), a fragment or query, and no space, tab or line break lost.
+const QStringList kNamesInLinks = {
+    "50% #1?.jpg", "back\\slash.jpg", "a&copy.jpg", "p&amp.jpg", "x&lt;y.jpg", "co:lon.jpg",
+    " lead.jpg", "trail.jpg ", "tab\t.jpg", "line\nbreak.jpg"};
+
 class GalleryGoldenTest : public ::testing::TestWithParam<GoldenCase> {};
 }  // namespace
 
@@ -114,17 +120,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GoldenCase{"picture-pages", 3, 1, "index", {"index.html", "page0002.html", "page0003.html"}},
         GoldenCase{"index-pages", 5, 2, "", {"page0001.html", "page0002.html"}},
-        // Names that a link must write with "%" escapes to reach their file: never read as an
-        // entity ("&copy"), a URL scheme ("co:") or a fragment or query, in picture, thumbnail,
-        // page and level names.
-        GoldenCase{"names-in-links", 6, 2, "",
+        // Names that need "%" escapes in picture, thumbnail, page and level names.
+        GoldenCase{"names-in-links", 10, 2, "",
                    {"p:50%#&amp0001.html", "p:50%#&amp0002.html", "p:50%#&amp0003.html",
-                    "p:50%#&amp0004.html", "p:50%#&amp0005.html", "p:50%#&amp0006.html"},
-                   {"50% #1?.jpg", "back\\slash.jpg", "a&copy.jpg", "p&amp.jpg", "x&lt;y.jpg", "co:lon.jpg"},
-                   "p:50%#&amp", "c:d&amp", "t:h&lt"},
-        GoldenCase{"names-in-index-links", 6, 2, "", {"i:x?&copy0001.html", "i:x?&copy0002.html"},
-                   {"50% #1?.jpg", "back\\slash.jpg", "a&copy.jpg", "p&amp.jpg", "x&lt;y.jpg", "co:lon.jpg"},
-                   "i:x?&copy", "c:d&amp", "t:h&lt"},
+                    "p:50%#&amp0004.html", "p:50%#&amp0005.html", "p:50%#&amp0006.html",
+                    "p:50%#&amp0007.html", "p:50%#&amp0008.html", "p:50%#&amp0009.html",
+                    "p:50%#&amp0010.html"},
+                   kNamesInLinks, "p:50%#&amp", "c:d&amp", "t:h&lt"},
+        // The same names at the start of a link: pages beside the pictures, a page name that
+        // begins with a space.
+        GoldenCase{"names-at-link-start", 3, 1, "", {" page0001.html", " page0002.html", " page0003.html"},
+                   {" lead.jpg", "trail.jpg ", "tab\t.jpg"}, " page"},
+        GoldenCase{"names-in-index-links", 10, 2, "",
+                   {"i:x?&copy0001.html", "i:x?&copy0002.html", "i:x?&copy0003.html",
+                    "i:x?&copy0004.html"},
+                   kNamesInLinks, "i:x?&copy", "c:d&amp", "t:h&lt"},
         // Camera pictures turned by their Exif orientation (1, 6, 8): each is drawn upright.
         GoldenCase{"turned-pictures", 3, 1, "", {"page0001.html", "page0002.html", "page0003.html"},
                    {"upright.jpg", "right.jpg", "left.jpg"}, "page", "holiday", "thumbnails",

@@ -161,6 +161,19 @@ TEST_F(GalleryRunTest, EveryPageBeginsWithTheTemplatesByteOrderMark)
     EXPECT_TRUE(pageBytes("page0001.html").startsWith("\xEF\xBB\xBF<img SRC=\"a.jpg\""));
 }
 
+// The template's first bytes are a command whose value is empty, then U+FEFF: the page begins
+// with that character, and no mark goes in front of it.
+TEST_F(GalleryRunTest, APageThatBeginsWithUFEFFGetsNoMarkTheTemplateDidNotHave)
+{
+    host.templatePath = tree.write("layouts/t.html", "$SN$\xEF\xBB\xBF$PIC$\r\n");
+    ASSERT_EQ(state.engine.ScanTemplate(host.templatePath), 2);
+    host.ticked = {"c.jpg"};
+    run.Button3Click();
+    EXPECT_EQ(pageBytes("page0001.html"),
+              QByteArray("\xEF\xBB\xBF<img SRC=\"c.jpg\" ALT=\"All rights to this picture stay with "
+                         "its author\" NOSAVE height=20 width=20>\r\n"));
+}
+
 TEST_F(GalleryRunTest, LineBreakThatAValueBringsInIsWrittenAsCrLf)
 {
     selectTemplate({"$FREETEXT$|", "$COUNT$", "$PIC$"});
@@ -193,13 +206,16 @@ TEST_F(GalleryRunTest, FirstPageNameGoesToTheBrowser)
 }
 
 // A Stop click reaches the run where events are processed: between two pages, or inside the
-// page being made (simulated here through the engine's event hook).
-void clickStopDuringPage(GalleryRunTest& t, qint64 page)
+// page being made (simulated here through the engine's event hook). `unlocked` tells whether the
+// main window was unlocked once the click was handled (the run's end unlocks it again).
+void clickStopDuringPage(GalleryRunTest& t, qint64 page, bool* unlocked = nullptr)
 {
-    t.state.engine.pump().setHook([&t, page, clicked = false]() mutable {
+    t.state.engine.pump().setHook([&t, page, unlocked, clicked = false]() mutable {
         if (!clicked && t.state.CreationRunning && t.host.pageInProgress == page) {
             clicked = true;
             t.run.Button3Click();
+            if (unlocked)
+                *unlocked = t.host.steps.lastIndexOf("unlock") > t.host.steps.lastIndexOf("lock");
         }
     });
 }
@@ -213,8 +229,10 @@ TEST_P(StopDuringAPage, CompletesItAndWritesNoMore)
     selectTemplate({"$PIC$ $COUNT$"});
     host.options.Main.Counterreset = counterReset;
     state.StartNumber = 5;
-    clickStopDuringPage(*this, 2);
+    bool unlockedByTheStop = false;
+    clickStopDuringPage(*this, 2, &unlockedByTheStop);
     run.Button3Click();
+    EXPECT_TRUE(unlockedByTheStop);
     EXPECT_EQ(writtenPages(), (QStringList{"page0005.html", "page0006.html"}));
     EXPECT_EQ(pageLines("page0006.html").value(0).right(2), " 2");  // completed
     EXPECT_TRUE(boxes.texts().contains(messages::kAbortedByUser));

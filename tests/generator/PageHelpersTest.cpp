@@ -48,8 +48,15 @@ TEST(PageHelpers, AttributeTextChangesOnlyWhatCouldEndTheAttribute)
 TEST(PageHelpers, LinkTargetEscapesWhatAUrlWouldReadAsItsOwn)
 {
     const TextCase cases[] = {
-        {"holiday/Beach 1.jpg", "holiday/Beach 1.jpg"},  // unchanged: same bytes as ever
-        {"Tom&Jerry ä.jpg", "Tom%26Jerry ä.jpg"},
+        {"holiday/Beach1.jpg", "holiday/Beach1.jpg"},  // unchanged: same bytes as ever
+        {"Tom&Jerry ä.jpg", "Tom%26Jerry%20ä.jpg"},
+        // A browser strips spaces and controls at the ends and drops tabs and line breaks inside.
+        {" lead.jpg", "%20lead.jpg"},
+        {"trail.jpg ", "trail.jpg%20"},
+        {"holiday/Beach 1.jpg", "holiday/Beach%201.jpg"},
+        {"tab\t.jpg", "tab%09.jpg"},
+        {"line\r\nbreak.jpg", "line%0D%0Abreak.jpg"},
+        {"\x01nul\x1F\x7F.jpg", "%01nul%1F%7F.jpg"},
         // Never an entity: "&copy" would be read as "©", "&amp;" as "&".
         {"a&copy.jpg", "a%26copy.jpg"},
         {"p&amp.jpg", "p%26amp.jpg"},
@@ -58,7 +65,7 @@ TEST(PageHelpers, LinkTargetEscapesWhatAUrlWouldReadAsItsOwn)
         {"co:lon.jpg", "co%3Alon.jpg"},
         {"t:h/a:b:c.jpg", "t%3Ah/a%3Ab%3Ac.jpg"},
         {"2004/10:30.jpg", "2004/10%3A30.jpg"},
-        {"50% #1?.jpg", "50%25 %231%3F.jpg"},
+        {"50% #1?.jpg", "50%25%20%231%3F.jpg"},
         {"back\\slash/x.jpg", "back%5Cslash/x.jpg"},  // never turned into a "/"
         {"%25", "%2525"},                               // an escape in a name is a name
         {"a\"b<?.jpg", "a&quot;b&lt;%3F.jpg"},

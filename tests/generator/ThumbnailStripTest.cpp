@@ -280,7 +280,8 @@ TEST_F(StripFixture, MarkupInNamesAndTargetStaysInsideTheAttributes)
     page.Options.Hidden.ShowFileName = true;
     templateLines({QStringLiteral("$TPIC$")});
     const QString safe = QStringLiteral("a&quot; onclick=&quot;x&lt;b&gt;.jpg");
-    EXPECT_EQ(fillOne(), Slot(safe, safe, safe, 0, 30, 40, QStringLiteral(" target=\"_x&quot;y\""))
+    const QString link = QStringLiteral("a&quot;%20onclick=&quot;x&lt;b&gt;.jpg");
+    EXPECT_EQ(fillOne(), Slot(link, link, safe, 0, 30, 40, QStringLiteral(" target=\"_x&quot;y\""))
                              + QStringLiteral("<BR>") + safe);
 }
 

@@ -9,6 +9,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -246,6 +250,96 @@ TEST(AtomicWrite, AnInPlaceWriteFindsTheMissingSpaceBeforeItTouchesAnOldByte)
     EXPECT_EQ(synced, QStringList{"file " + path});  // nothing was renamed: no folder to sync
     EXPECT_EQ(tree.files("locked"), QStringList{"galvoptions.cfg"});
 }
+
+// The space claim of an in-place write as a file system other than this one answers it.
+enum class Allocation {
+    Unsupported,     // no fallocate: the growth is written past the old end instead
+    FullPartWay,     // the claim lengthens the file, then the disk is full
+};
+
+// Stands in for the space claim while it lives, and counts the claims.
+class ReplacedAllocation {
+public:
+    explicit ReplacedAllocation(Allocation how)
+        : previous_(platform::setAllocateHook([this, how](int fd, qint64 length) {
+              ++claims_;
+              if (how == Allocation::Unsupported)
+                  return EOPNOTSUPP;
+              struct stat info {};
+              ::fstat(fd, &info);
+              (void)::ftruncate(fd, std::min<off_t>(info.st_size + 4096, off_t(length) - 1));
+              return ENOSPC;
+          }))
+    {
+    }
+    ~ReplacedAllocation() { platform::setAllocateHook(std::move(previous_)); }
+    ReplacedAllocation(const ReplacedAllocation&) = delete;
+    ReplacedAllocation& operator=(const ReplacedAllocation&) = delete;
+
+    int claims() const { return claims_; }
+
+private:
+    int claims_ = 0;
+    platform::AllocateHook previous_;
+};
+
+struct ReservationCase {
+    const char* name;
+    Allocation allocation;
+    qsizetype newSize;
+    rlim_t fileSizeLimit;  // 0: none
+    bool written;          // else the old bytes stay whole
+};
+
+void PrintTo(const ReservationCase& c, std::ostream* os) { *os << c.name; }
+
+class InPlaceReservation : public testing::TestWithParam<ReservationCase> {};
+
+TEST_P(InPlaceReservation, WritesTheNewBytesOrLeavesTheOldOnesWhole)
+{
+    const ReservationCase& c = GetParam();
+    testsupport::TempTree tree;
+    const QByteArray old(3000, 'o');
+    QByteArray bytes;
+    for (qsizetype i = 0; i < c.newSize; ++i)
+        bytes += char('a' + i % 26);
+    const QString path = tree.write("locked/galvoptions.cfg", old);
+    ASSERT_EQ(::chmod(QFile::encodeName(tree.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(tree.path("locked")).constData(), 0555), 0);
+    bool inPlace = false;
+    bool written = false;
+    int claims = 0;
+    {
+        const ActingAsNobody nobody;
+        const ReplacedAllocation allocation(c.allocation);
+        std::optional<testsupport::FileSizeLimit> limit;
+        if (c.fileSizeLimit != 0)
+            limit.emplace(c.fileSizeLimit);
+        AtomicWriter writer(path, Durability::Regenerable);
+        inPlace = writer.writesInPlace();
+        written = writer.write(bytes) && writer.commit();
+        claims = allocation.claims();
+    }
+    ::chmod(QFile::encodeName(tree.path("locked")).constData(), 0755);
+    EXPECT_TRUE(inPlace);
+    EXPECT_EQ(claims, 1);
+    EXPECT_EQ(written, c.written);
+    const QByteArray after = tree.read("locked/galvoptions.cfg");
+    EXPECT_EQ(after.size(), c.written ? bytes.size() : old.size());
+    EXPECT_TRUE(after == (c.written ? bytes : old));
+    EXPECT_EQ(tree.files("locked"), QStringList{"galvoptions.cfg"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reservations, InPlaceReservation,
+    testing::Values(
+        ReservationCase{"no fallocate, longer text", Allocation::Unsupported, 16384, 0, true},
+        ReservationCase{"no fallocate, shorter text", Allocation::Unsupported, 1000, 0, true},
+        // The growth is written up to the limit, then the file is cut back to its old end.
+        ReservationCase{"no fallocate, limit part-way", Allocation::Unsupported, 16384, 10000, false},
+        ReservationCase{"disk full part-way", Allocation::FullPartWay, 16384, 0, false}),
+    testsupport::CaseName());
 
 TEST(AtomicWrite, ALongNameStillGetsATemporaryFile)
 {
