@@ -6,19 +6,12 @@
 //
 //   build/bench/galvora_window_bench --benchmark_filter=Damaged
 #include "BenchPictures.h"
+#include "ThumbnailListLoad.h"
 #include "picture/DecodeBudget.h"
 #include "picture/JpegCodec.h"
-#include "platform/MessageBox.h"
-#include "platform/ProgramDir.h"
-#include "windows/ProgramWindows.h"
-#include "windows/TForm1.h"
-#include "windows/controls/DirectoryLists.h"
-#include "windows/controls/TRadioGroup.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -62,24 +55,8 @@ void BM_DamagedFilesInThumbnailList(benchmark::State& state)
         if (file.open(QIODevice::WriteOnly))
             file.write(bench::statingSize(kStated, kStated));
     }
-    QTemporaryDir programDir;
-    platform::setProgramDir(programDir.path() + QLatin1Char('/'));
-    const platform::MessageBoxResponder previous =
-        platform::setMessageBoxResponder([](const platform::MessageBoxRequest&) { return platform::IDOK; });
-    {
-        windows::ProgramWindows programWindows;
-        windows::TForm1* form = programWindows.Form1.get();
-        form->basesize->setItemIndex(2);
-        form->DirectoryListBox1->setDirectory(QDir(folder.path()).absolutePath());
-        form->basesize->setItemIndex(int(state.range(0)));
-        for (auto _ : state) {
-            form->Button29Click();  // loads the listed pictures again
-            if (form->ListView1->count() != photos.paths.size())
-                state.SkipWithError("not every photo was loaded");
-        }
-    }
-    platform::setMessageBoxResponder(previous);
-    platform::setProgramDir(QString());
+    bench::loadThumbnailListRepeatedly(state, folder.path(), int(state.range(0)),
+                                      int(photos.paths.size()));
 }
 
 BENCHMARK(BM_DamagedPictureDecode)

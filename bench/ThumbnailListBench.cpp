@@ -6,19 +6,13 @@
 //
 // Arguments: base size item (0 100 %, 1 50 %, 2 25 %); pictures.
 #include "BenchPictures.h"
+#include "ThumbnailListLoad.h"
 #include "picture/JpegCodec.h"
-#include "platform/MessageBox.h"
-#include "platform/ProgramDir.h"
 #include "thumbnailer/ThumbnailerRun.h"
-#include "windows/ProgramWindows.h"
-#include "windows/TForm1.h"
 #include "windows/WebEngineStart.h"
-#include "windows/controls/DirectoryLists.h"
-#include "windows/controls/TRadioGroup.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -37,24 +31,8 @@ void BM_ThumbnailList(benchmark::State& state)
 {
     const int count = int(state.range(1));
     const bench::PictureSet& set = bench::pictures(kWidth, kHeight, count);
-    QTemporaryDir programDir;
-    platform::setProgramDir(programDir.path() + QLatin1Char('/'));
-    const platform::MessageBoxResponder previous =
-        platform::setMessageBoxResponder([](const platform::MessageBoxRequest&) { return platform::IDOK; });
-    {
-        windows::ProgramWindows programWindows;
-        windows::TForm1* form = programWindows.Form1.get();
-        form->basesize->setItemIndex(2);
-        form->DirectoryListBox1->setDirectory(QFileInfo(set.paths.front()).path());
-        form->basesize->setItemIndex(int(state.range(0)));
-        for (auto _ : state) {
-            form->Button29Click();  // loads the listed pictures again
-            if (form->ListView1->count() != count)
-                state.SkipWithError("not every picture was loaded");
-        }
-    }
-    platform::setMessageBoxResponder(previous);
-    platform::setProgramDir(QString());
+    bench::loadThumbnailListRepeatedly(state, QFileInfo(set.paths.front()).path(),
+                                      int(state.range(0)), count);
     setRate(state, count);
 }
 
