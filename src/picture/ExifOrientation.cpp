@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace picture {
 namespace {
@@ -42,6 +43,30 @@ constexpr std::uint16_t kOrientationTag = 0x0112;
 constexpr std::uint16_t kTypeShort = 3;
 constexpr size_t kEntrySize = 12;
 const unsigned char kHeader[] = {'E', 'x', 'i', 'f', 0, 0};
+constexpr size_t kTiffHeaderSize = 8;  // byte order, 42, the offset of IFD0
+
+struct TiffHeader {
+    bool bigEndian = false;
+    std::uint32_t ifd = 0;  // IFD0's offset from the TIFF header's start
+};
+
+// The TIFF header after "Exif\0\0"; nothing when the block is no Exif block or its TIFF header
+// is cut, of an unknown byte order or without the 42.
+std::optional<TiffHeader> readTiffHeader(const unsigned char* data, size_t length)
+{
+    if (!IsExifBlock(data, length) || length < sizeof kHeader + kTiffHeaderSize)
+        return std::nullopt;
+    const unsigned char* tiff = data + sizeof kHeader;
+    TiffHeader header;
+    header.bigEndian = tiff[0] == 'M' && tiff[1] == 'M';
+    if (!header.bigEndian && !(tiff[0] == 'I' && tiff[1] == 'I'))
+        return std::nullopt;
+    const TiffReader reader(tiff, kTiffHeaderSize, header.bigEndian);
+    std::uint16_t magic = 0;
+    if (!reader.u16(2, magic) || magic != 42 || !reader.u32(4, header.ifd))
+        return std::nullopt;
+    return header;
+}
 }  // namespace
 
 bool IsExifBlock(const unsigned char* data, size_t length)
@@ -51,49 +76,34 @@ bool IsExifBlock(const unsigned char* data, size_t length)
 
 size_t ExifBytesNeeded(const unsigned char* data, size_t available, size_t length)
 {
-    constexpr size_t kTiffHeader = 8;  // byte order, 42, the offset of IFD0
-    const size_t header = std::min(length, sizeof kHeader + kTiffHeader);
+    const size_t header = std::min(length, sizeof kHeader + kTiffHeaderSize);
     if (available < header)
         return header;
-    // Whatever ExifOrientation refuses from the first bytes alone needs no more of them.
-    if (length < sizeof kHeader + kTiffHeader || !IsExifBlock(data, available))
-        return header;
-    const unsigned char* tiff = data + sizeof kHeader;
-    const bool bigEndian = tiff[0] == 'M' && tiff[1] == 'M';
-    if (!bigEndian && !(tiff[0] == 'I' && tiff[1] == 'I'))
-        return header;
-    const TiffReader reader(tiff, kTiffHeader, bigEndian);
-    std::uint16_t magic = 0;
-    std::uint32_t ifd = 0;
-    if (!reader.u16(2, magic) || magic != 42 || !reader.u32(4, ifd))
+    // Whatever ExifOrientation refuses from the TIFF header alone needs no more bytes.
+    const std::optional<TiffHeader> tiff = readTiffHeader(data, std::min(available, length));
+    if (!tiff)
         return header;
     const size_t tiffLength = length - sizeof kHeader;
-    if (ifd > tiffLength || tiffLength - ifd < 2)
+    if (tiff->ifd > tiffLength || tiffLength - tiff->ifd < 2)
         return header;  // no entry count inside the block: as stored
-    const size_t entries = sizeof kHeader + size_t(ifd) + 2;
+    const size_t entries = sizeof kHeader + size_t(tiff->ifd) + 2;
     if (available < entries)
         return entries;
     std::uint16_t count = 0;
-    TiffReader(tiff, available - sizeof kHeader, bigEndian).u16(ifd, count);
+    TiffReader(data + sizeof kHeader, available - sizeof kHeader, tiff->bigEndian).u16(tiff->ifd, count);
     return std::min(length, entries + size_t(count) * kEntrySize);
 }
 
 int ExifOrientation(const unsigned char* data, size_t length)
 {
-    if (!IsExifBlock(data, length) || length < sizeof kHeader + 8)
+    const std::optional<TiffHeader> header = readTiffHeader(data, length);
+    if (!header)
         return 1;
-    const unsigned char* tiff = data + sizeof kHeader;
     const size_t tiffLength = length - sizeof kHeader;
-    bool bigEndian = false;
-    if (tiff[0] == 'M' && tiff[1] == 'M')
-        bigEndian = true;
-    else if (!(tiff[0] == 'I' && tiff[1] == 'I'))
-        return 1;
-    const TiffReader reader(tiff, tiffLength, bigEndian);
-    std::uint16_t magic = 0;
-    std::uint32_t ifd = 0;
+    const TiffReader reader(data + sizeof kHeader, tiffLength, header->bigEndian);
+    const std::uint32_t ifd = header->ifd;
     std::uint16_t entries = 0;
-    if (!reader.u16(2, magic) || magic != 42 || !reader.u32(4, ifd) || !reader.u16(ifd, entries))
+    if (!reader.u16(ifd, entries))
         return 1;
     for (std::uint32_t i = 0; i < entries; ++i) {
         const size_t entry = size_t(ifd) + 2 + size_t(i) * kEntrySize;
