@@ -469,6 +469,19 @@ std::optional<DecodedJpeg> decodeBytes(const DecodeRequest& request, QString* er
     return out;
 }
 
+// decodeInto on the picture file at `path`; its open error when it cannot be opened.
+bool decodeFileInto(const QString& path, DecodeRequest request, DecodedJpeg& out, QString* error)
+{
+    const OpenFile file(path);
+    if (file.fd() < 0) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    request.fd = file.fd();
+    return decodeInto(request, out, error);
+}
+
 struct HeaderState {
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
@@ -581,40 +594,26 @@ std::optional<Image> DecodeJpegFile(const QString& path, int scaleDenominator, Q
 {
     if (!supportedScale(scaleDenominator, error))
         return std::nullopt;
-    const OpenFile file(path);
-    if (file.fd() < 0) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
     DecodeRequest request;
-    request.fd = file.fd();
     request.scaleDenominator = scaleDenominator;
-    std::optional<DecodedJpeg> decoded = decodeBytes(request, error);
-    if (!decoded)
+    DecodedJpeg decoded;
+    if (!decodeFileInto(path, request, decoded, error))
         return std::nullopt;
-    return std::move(decoded->picture);
+    return std::move(decoded.picture);
 }
 
 namespace {
 std::optional<Image> decodeUprightFile(const QString& path, DecodeRequest request, QString* error)
 {
-    const OpenFile file(path);
-    if (file.fd() < 0) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
-    request.fd = file.fd();
     request.readOrientation = true;
-    std::optional<DecodedJpeg> decoded = decodeBytes(request, error);
-    if (!decoded)
+    DecodedJpeg decoded;
+    if (!decodeFileInto(path, request, decoded, error))
         return std::nullopt;
-    if (decoded->orientation == 1)
-        return std::move(decoded->picture);
+    if (!TurnsPicture(decoded.orientation))
+        return std::move(decoded.picture);
     try {
         Image upright;
-        Orient(decoded->picture, decoded->orientation, upright);
+        Orient(decoded.picture, decoded.orientation, upright);
         return upright;
     } catch (const std::bad_alloc&) {
         if (error)
@@ -656,18 +655,11 @@ std::optional<DecodedJpeg> DecodeForBox(const QByteArray& bytes, Size box, bool 
 bool DecodeFileForBox(const QString& path, Size box, bool greyscale, DecodedJpeg& out,
                       QString* error)
 {
-    const OpenFile file(path);
-    if (file.fd() < 0) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
     DecodeRequest request;
-    request.fd = file.fd();
     request.forBox = true;
     request.box = box;
     request.greyscale = greyscale;
-    return decodeInto(request, out, error);
+    return decodeFileInto(path, request, out, error);
 }
 
 std::optional<QByteArray> EncodeJpeg(const Image& image, int quality, QString* error)

@@ -7,7 +7,6 @@
 // independent of each other, so several threads may decode at once; each decode first reserves
 // its memory on the process's decode budget (DecodeBudget.h), so large ones wait for each other
 // instead of running side by side.
-#include "picture/ExifOrientation.h"
 #include "picture/Geometry.h"
 #include "picture/Image.h"
 #include "picture/Upright.h"
