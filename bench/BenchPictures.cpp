@@ -40,20 +40,6 @@ QByteArray photo(int width, int height, int seed)
     return *picture::EncodeJpeg(image, 90, nullptr);
 }
 
-QByteArray statingSize(int width, int height)
-{
-    QByteArray jpeg = photo(8, 8, 0);
-    // The frame header (SOF0, right after the tables): length, precision, height, width.
-    const qsizetype frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
-    if (frame >= 0) {
-        jpeg[frame + 5] = char(height >> 8);
-        jpeg[frame + 6] = char(height & 0xFF);
-        jpeg[frame + 7] = char(width >> 8);
-        jpeg[frame + 8] = char(width & 0xFF);
-    }
-    return jpeg;
-}
-
 const PictureSet& pictures(int width, int height, int count)
 {
     static std::map<std::tuple<int, int, int>, std::unique_ptr<PictureSet>> made;

@@ -11,9 +11,6 @@ int usableCores();
 // A photo-like picture: smooth colour fields with fine grain, so the decoder has real work.
 QByteArray photo(int width, int height, int seed);
 
-// A small picture (8 x 8) whose frame header states `width` x `height`: a damaged file.
-QByteArray statingSize(int width, int height);
-
 struct PictureSet {
     QTemporaryDir dir;
     QStringList paths;

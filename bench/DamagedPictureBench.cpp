@@ -9,6 +9,7 @@
 #include "ThumbnailListLoad.h"
 #include "picture/DecodeBudget.h"
 #include "picture/JpegCodec.h"
+#include "support/TestJpeg.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,19 +19,21 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-constexpr int kStated = 16384;
+// 8 x 8 picture data whose frame header states 16384 x 16384.
+testsupport::TestJpeg damagedPicture()
+{
+    return testsupport::TestJpeg::make(8, 8).claimingSize(16384, 16384);
+}
 
 void BM_DamagedPictureDecode(benchmark::State& state)
 {
     const int denominator = int(state.range(0));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("damaged.jpg"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bench::statingSize(kStated, kStated)) <= 0) {
+    if (!damagedPicture().save(path)) {
         state.SkipWithError("cannot write the picture");
         return;
     }
-    file.close();
     picture::TakeDecodeMemoryPeak();
     std::int64_t reserved = 0;
     for (auto _ : state) {
@@ -50,11 +53,8 @@ void BM_DamagedFilesInThumbnailList(benchmark::State& state)
     QTemporaryDir folder;
     for (const QString& photo : photos.paths)
         QFile::link(photo, folder.filePath(QFileInfo(photo).fileName()));
-    for (int i = 0; i < damaged; ++i) {
-        QFile file(folder.filePath(QStringLiteral("damaged%1.jpg").arg(i, 2, 10, QLatin1Char('0'))));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(bench::statingSize(kStated, kStated));
-    }
+    for (int i = 0; i < damaged; ++i)
+        damagedPicture().save(folder.filePath(QStringLiteral("damaged%1.jpg").arg(i, 2, 10, QLatin1Char('0'))));
     bench::loadThumbnailListRepeatedly(state, folder.path(), int(state.range(0)),
                                       int(photos.paths.size()));
 }

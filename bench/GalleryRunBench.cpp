@@ -23,6 +23,7 @@
 //   build/bench/galvora_bench --benchmark_filter=GalleryRunPages
 #include "generator/GalleryRun.h"
 #include "platform/ProgramDir.h"
+#include "support/ExifBlock.h"
 #include "support/ScriptedGalleryHost.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/ScriptedShell.h"
@@ -44,7 +45,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
-#include <iterator>
 #include <map>
 #include <jpeglib.h>
 #include <memory>
@@ -76,35 +76,18 @@ QStringList hundredLineTemplate()
 
 // The Exif block a camera writes, `size` bytes in all: a little-endian TIFF header, IFD0 with
 // the usual entries (the orientation among them: taken on its side) and the pointer to the Exif
-// IFD, their values, then the maker's notes that fill most of the block.
-std::vector<JOCTET> cameraExif(int size)
+// IFD, then what stands for their values and the maker's notes that fill most of the block.
+std::vector<JOCTET> cameraExifBlock(int size)
 {
-    QByteArray block("Exif\0\0II*\0\x08\0\0\0", 14);
-    const auto u16 = [&](int v) { block += char(v & 0xFF); block += char(v >> 8 & 0xFF); };
-    const auto u32 = [&](int v) { u16(v & 0xFFFF); u16(v >> 16 & 0xFFFF); };
-    struct Entry { int tag, type, count, value; };
-    const int values = 8 + 2 + 10 * 12 + 4;  // the values lie right behind IFD0
-    const Entry entries[] = {
-        {0x010F, 2, 6, values},       {0x0110, 2, 10, values + 6}, {0x0112, 3, 1, 6},
-        {0x011A, 5, 1, values + 16},  {0x011B, 5, 1, values + 24}, {0x0128, 3, 1, 2},
-        {0x0131, 2, 6, values + 32},  {0x0132, 2, 20, values + 38}, {0x0213, 3, 1, 2},
-        {0x8769, 4, 1, values + 58},
-    };
-    u16(int(std::size(entries)));
-    for (const Entry& e : entries) {
-        u16(e.tag);
-        u16(e.type);
-        u32(e.count);
-        u32(e.value);
-    }
-    u32(0);
-    block += QByteArray("Maker\0Model 12\0\0\0", 16);
-    u32(72), u32(1), u32(72), u32(1);
-    block += QByteArray("1.0.2\0" "2026:05:01 10:00:00\0", 26);
-    std::vector<JOCTET> bytes(block.begin(), block.end());
-    for (size_t i = bytes.size(); i < static_cast<size_t>(size); ++i)
-        bytes.push_back(static_cast<JOCTET>(i * 31 + 7));
-    return bytes;
+    constexpr int kEntries = 10;
+    const int values = 8 + 2 + kEntries * 12 + 4;  // the values lie right behind IFD0
+    const QByteArray block = testsupport::ExifBlock(
+        {{0x010F, 2, 6, quint16(values)}, {0x0110, 2, 10, quint16(values + 6)}, {0x0112, 3, 1, 6},
+         {0x011A, 5, 1, quint16(values + 16)}, {0x011B, 5, 1, quint16(values + 24)},
+         {0x0128, 3, 1, 2}, {0x0131, 2, 6, quint16(values + 32)},
+         {0x0132, 2, 20, quint16(values + 38)}, {0x0213, 3, 1, 2}, {0x8769, 4, 1, quint16(values + 58)}},
+        {.tail = size - testsupport::ExifEntriesEnd(kEntries) - 4});
+    return std::vector<JOCTET>(block.begin(), block.end());
 }
 
 // The colour profile a camera or editor writes.
@@ -143,7 +126,7 @@ QByteArray cameraPicture(int width, int height, int exif, int seed)
     info.write_JFIF_header = FALSE;
     jpeg_start_compress(&info, TRUE);
     if (exif > 0)
-        writeSegment(info, JPEG_APP0 + 1, cameraExif(exif));
+        writeSegment(info, JPEG_APP0 + 1, cameraExifBlock(exif));
     writeSegment(info, JPEG_APP0 + 2, colourProfile());
     std::vector<JSAMPLE> row(static_cast<size_t>(width) * 3);
     std::uint32_t state = 2463534242u + static_cast<std::uint32_t>(seed) * 7919u;
