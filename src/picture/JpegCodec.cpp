@@ -77,7 +77,8 @@ void installErrorManager(ErrorManager& manager)
 struct ExifReading {
     bool found = false;
     int orientation = 1;
-    std::vector<unsigned char> bytes;  // the leading bytes copied; its memory serves the next picture
+    // The leading bytes copied; the header reader keeps them, and their memory, per thread.
+    std::vector<unsigned char> bytes;
 };
 
 // Copies the next `count` bytes of the picture; our sources never suspend.
