@@ -81,7 +81,7 @@ protected:
     // Before the lock: a template chosen, the page names usable as file names.
     bool checksBeforeLock(const PageNaming& naming, const QString& noPageNameText);
     // After the rescan: commands found, pictures to make pages of, the destination found (its
-    // levels computed anew), not a drive root, then confirmed by the user.
+    // levels computed anew), not the root directory, then confirmed by the user.
     bool checksAfterRescan(qint32 commandsFound);
     // Before the first page: no page name taken twice, no page over the template.
     bool pagesAreSafe(const QStringList& pageNames);
@@ -161,9 +161,6 @@ private:
     RunServices services_;
     OverwriteQuestion neededFilesQuestion_;
 };
-
-// Whether the two paths name the same file (through links when both exist).
-bool isSameFile(const QString& a, const QString& b);
 
 // Writes the buffer as the page at `path`, for both programs' runs: a new page goes straight
 // into its place, an existing one is replaced whole unless it is write-protected. False when the

@@ -17,8 +17,7 @@ bool sameNameIgnoringAsciiCase(const QString& a, const QString& b)
     return a.size() == b.size() && FindCommand(a, b) == 0;
 }
 
-}  // namespace
-
+// Whether the two paths name the same file (through links when both exist).
 bool isSameFile(const QString& a, const QString& b)
 {
     const QFileInfo first(a);
@@ -27,6 +26,8 @@ bool isSameFile(const QString& a, const QString& b)
         return first.canonicalFilePath() == second.canonicalFilePath();
     return first.absoluteFilePath() == second.absoluteFilePath();
 }
+
+}  // namespace
 
 bool PageRun::refuseBeforeLock(const QString& text)
 {

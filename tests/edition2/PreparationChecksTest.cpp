@@ -117,13 +117,12 @@ QString expectedRefusal(size_t k, const QString& pics, bool version2)
     return QString();
 }
 
-// Writes the template of `in` as it was selected and returns its path ("" for none).
-QString placeTemplate(Run2Fixture& f, const Inputs& in)
+// Writes the template of `in` as it was selected ("" for none) and gives the host its pictures.
+void placeTemplate(Run2Fixture& f, const Inputs& in)
 {
     f.host.templatePath = in.templateAt.isEmpty() ? QString() : f.tree.writeLines(in.templateAt, in.selectedLines);
     f.host.pictureDir = in.driveRoot ? QStringLiteral("/") : f.pics.chopped(1);
     f.host.ticked = in.ticked;
-    return f.host.templatePath;
 }
 
 void atTheClick(Run2Fixture& f, const Inputs& in)

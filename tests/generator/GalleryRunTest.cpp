@@ -369,6 +369,19 @@ INSTANTIATE_TEST_SUITE_P(
          messages::confirmDestination(QString()), IDCANCEL}),
     [](const ::testing::TestParamInfo<AfterRescanCase>& info) { return std::string(info.param.name); });
 
+// The refusal names the root a destination here cannot be, "/", and no drive of another system.
+TEST_F(GalleryRunTest, TheRootRefusalNamesThisSystemsRoot)
+{
+    selectTemplate({"$PIC$"});
+    host.ticked = {"a.jpg"};
+    host.pictureDir = "/";
+    run.Button3Click();
+    const QString text = testsupport::lastOf(boxes.texts());
+    EXPECT_TRUE(text.contains(QStringLiteral("not allowed to create pages in the root directory \"/\"")))
+        << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral(":\\"))) << qPrintable(text);
+}
+
 TEST_F(GalleryRunTest, CancelInTheSortingListWindowWritesNothing)
 {
     selectTemplate({"$PIC$"});

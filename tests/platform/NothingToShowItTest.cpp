@@ -3,6 +3,7 @@
 #include "platform/ColourDialog.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
+#include "support/CaseName.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnseenBox{"OkCancel", platform::MB_OKCANCEL, platform::IDCANCEL},
                       UnseenBox{"YesNo", platform::MB_YESNO, platform::IDNO},
                       UnseenBox{"YesNoCancel", platform::MB_YESNOCANCEL, platform::IDCANCEL}),
-    [](const ::testing::TestParamInfo<UnseenBox>& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST_F(NothingToShowIt, DialogsAreSaidOnTheErrorOutputAndCountAsCancelled)
 {

@@ -13,6 +13,15 @@ using generator::RunEvent;
 using Kind = RunEvent::Kind;
 using platform::MessageBox;
 namespace v3 = generator::messages;
+
+// The options as version 2 reads them: ALT is always the picture name, and no page has a name
+// of its own.
+options::GalleryOptions asVersion2(options::GalleryOptions options)
+{
+    options.HiddenSwitches.radioPICalternative = 0;
+    options.Main.usedifferentfirst = false;
+    return options;
+}
 }  // namespace
 
 int GalleryHost2::ShowPictureListWindow(QStringList&)
@@ -66,9 +75,7 @@ bool GalleryRun2::takeInputs(const QStringList& listed)
     PictureDir = platform::withTrailingSlash(host_.pictureDirectory());
     Paths = levels_.paths();
     PagesDir = Paths.PagesDir.isEmpty() ? PictureDir : Paths.PagesDir;
-    Options = host_.currentOptions();
-    Options.HiddenSwitches.radioPICalternative = 0;  // ALT is always the picture name
-    Options.Main.usedifferentfirst = false;          // no page of its own name
+    Options = asVersion2(host_.currentOptions());
     Naming = generator::pageNamingOf(Options);
     if (!pagesAreSafe(generator::PageFileNames(Naming, FirstPageNumber, Pictures.size())))
         return false;
@@ -82,9 +89,7 @@ void GalleryRun2::prepareAndRun()
     show(Kind::Preparing);  // the window saves its main options first
     FirstPageNumber = state_.StartNumber;
     TemplateFile = host_.templateFile();
-    generator::PageNaming naming = generator::pageNamingOf(currentOptions());
-    naming.UseDifferentFirst = false;  // no page of its own name
-    if (!checksBeforeLock(naming, messages::kNoPageName))
+    if (!checksBeforeLock(generator::pageNamingOf(asVersion2(currentOptions())), messages::kNoPageName))
         return;
 
     lockForRun();
