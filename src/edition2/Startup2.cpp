@@ -7,7 +7,6 @@
 #include "windows/Startup.h"
 
 #include <QApplication>
-#include <QScreen>
 
 namespace edition2 {
 

@@ -7,13 +7,9 @@
 #include "windows/TCreationWindow.h"
 #include "windows/TForm1.h"
 #include "windows/Tfilelistwindow.h"
-#include "windows/controls/DirectoryLists.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTimer>
 
 namespace windows {

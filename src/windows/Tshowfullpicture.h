@@ -6,8 +6,6 @@
 // the thumbnail list, a click on the box. It holds no index and writes no other window. A picture
 // that could not be loaded comes as a null picture under its name: no picture is shown, and the
 // box acts on the entry named.
-#include "generator/PageHelpers.h"
-
 #include "windows/Edition.h"
 
 #include <QDialog>

@@ -152,6 +152,20 @@ struct OpenedWindow {
 
 void PrintTo(const OpenedWindow& c, std::ostream* os) { *os << c.name; }
 
+// The program's window `member`, as a table row names it.
+template <auto member>
+QDialog* windowOf(windows::ProgramWindows& w)
+{
+    return (w.*member).get();
+}
+
+// The main window's handler `handler`, run as its menu item or button runs it.
+template <void (windows::TForm1::*handler)()>
+void mainWindowRuns(windows::ProgramWindows& w)
+{
+    (w.Form1.get()->*handler)();
+}
+
 class WindowsAboveTheAssistantPerWindow : public WindowsAboveTheAssistant,
                                           public ::testing::WithParamInterface<OpenedWindow> {};
 
@@ -174,32 +188,27 @@ TEST_P(WindowsAboveTheAssistantPerWindow, TheWindowOpensInFrontOnlyWhileTheAssis
     EXPECT_TRUE(assistant->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
+using windows::ProgramWindows;
+using windows::TForm1;
+
 INSTANTIATE_TEST_SUITE_P(
     Handlers, WindowsAboveTheAssistantPerWindow,
     ::testing::Values(
-        OpenedWindow{"hidden-command window",
-                     [](windows::ProgramWindows& w) -> QDialog* { return w.hiddenoptwindow.get(); },
-                     [](windows::ProgramWindows& w) { w.Form1->Options1Click(); }},
-        OpenedWindow{"template editor",
-                     [](windows::ProgramWindows& w) -> QDialog* { return w.winrichedit.get(); },
-                     [](windows::ProgramWindows& w) { w.Form1->EditTemplate1Click(); }},
-        OpenedWindow{"copy window",
-                     [](windows::ProgramWindows& w) -> QDialog* { return w.copywin.get(); },
-                     [](windows::ProgramWindows& w) { w.Form1->ToolButton2Click(); }},
-        OpenedWindow{"destination window",
-                     [](windows::ProgramWindows& w) -> QDialog* { return w.destinationwin.get(); },
-                     [](windows::ProgramWindows& w) { w.Form1->ToolButton1Click(); }},
-        OpenedWindow{"viewer",
-                     [](windows::ProgramWindows& w) -> QDialog* { return w.showfullpicture.get(); },
-                     [](windows::ProgramWindows& w) { w.Form1->Button25Click(); }},
-        OpenedWindow{"symbol legend",
-                     [](windows::ProgramWindows& w) -> QDialog* { return w.Quickinfo.get(); },
-                     [](windows::ProgramWindows& w) { w.Form1->Symbolquickinfo1Click(); }},
+        OpenedWindow{"hidden-command window", windowOf<&ProgramWindows::hiddenoptwindow>,
+                     mainWindowRuns<&TForm1::Options1Click>},
+        OpenedWindow{"template editor", windowOf<&ProgramWindows::winrichedit>,
+                     mainWindowRuns<&TForm1::EditTemplate1Click>},
+        OpenedWindow{"copy window", windowOf<&ProgramWindows::copywin>,
+                     mainWindowRuns<&TForm1::ToolButton2Click>},
+        OpenedWindow{"destination window", windowOf<&ProgramWindows::destinationwin>,
+                     mainWindowRuns<&TForm1::ToolButton1Click>},
+        OpenedWindow{"viewer", windowOf<&ProgramWindows::showfullpicture>,
+                     mainWindowRuns<&TForm1::Button25Click>},
+        OpenedWindow{"symbol legend", windowOf<&ProgramWindows::Quickinfo>,
+                     mainWindowRuns<&TForm1::Symbolquickinfo1Click>},
         OpenedWindow{"navigation window opened from the hidden-command window",
-                     [](windows::ProgramWindows& w) -> QDialog* {
-                         return w.navigationsleistewindow.get();
-                     },
-                     [](windows::ProgramWindows& w) {
+                     windowOf<&ProgramWindows::navigationsleistewindow>,
+                     [](ProgramWindows& w) {
                          windows::Thiddenoptwindow* hidden = w.hiddenoptwindow.get();
                          WhenShown inside(hidden, [hidden] {
                              hidden->Button2->click();

@@ -3,10 +3,16 @@
 // a window that stays on top (the gallery assistant), where a modal one would hide and leave
 // every window dead. The message-box and dialog seams place their boxes; placeEveryWindow()
 // places every other window the program shows.
+#include <functional>
+
 class QObject;
 class QWidget;
 
 namespace platform {
+
+// The program's main window, asked for at each box: the boxes can be in place before the
+// windows are built. Null while there is none.
+using MainWindowSource = std::function<QWidget*()>;
 
 // The window a box belongs to: the modal window in front (a handler waiting in a nested window
 // does not own what that window opens); else the asking window, when it is shown; else

@@ -5,15 +5,8 @@
 #include "platform/widgets/BoxPlacement.h"
 
 #include <QColorDialog>
-#include <QPointer>
 
 namespace platform {
-
-void installWidgetColourDialog(QWidget* owner)
-{
-    setColourDialogResponder(
-        widgetColourDialog([mainWindow = QPointer<QWidget>(owner)] { return mainWindow.data(); }));
-}
 
 ColourDialogResponder widgetColourDialog(MainWindowSource mainWindow)
 {

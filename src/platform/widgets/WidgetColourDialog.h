@@ -1,16 +1,13 @@
 #pragma once
-// Shows the program's colour dialog as a real modal colour dialog. Installed once by the
-// program at start-up.
+// Shows the program's colour dialog as a real modal colour dialog. Put in place by the program
+// at start-up.
 #include "platform/ColourDialog.h"
-#include "platform/widgets/WidgetMessageBox.h"
-
-class QWidget;
+#include "platform/widgets/BoxPlacement.h"
 
 namespace platform {
 
-// The dialog belongs to the window that asks (BoxPlacement.h), else to the main window (`owner`,
-// may be null).
+// The dialog belongs to the window that asks (BoxPlacement.h), else to the main window (may be
+// null).
 ColourDialogResponder widgetColourDialog(MainWindowSource mainWindow);
-void installWidgetColourDialog(QWidget* owner);
 
 }  // namespace platform

@@ -4,15 +4,8 @@
 #include "platform/widgets/BoxPlacement.h"
 
 #include <QFileDialog>
-#include <QPointer>
 
 namespace platform {
-
-void installWidgetFileDialogs(QWidget* owner)
-{
-    setFileDialogResponder(
-        widgetFileDialogs([mainWindow = QPointer<QWidget>(owner)] { return mainWindow.data(); }));
-}
 
 FileDialogResponder widgetFileDialogs(MainWindowSource mainWindow)
 {

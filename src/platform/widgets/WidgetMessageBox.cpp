@@ -54,9 +54,4 @@ MessageBoxResponder widgetMessageBoxes(MainWindowSource mainWindow)
     };
 }
 
-void installWidgetMessageBoxes(QWidget* owner)
-{
-    setMessageBoxResponder(widgetMessageBoxes(owner));
-}
-
 }  // namespace platform
