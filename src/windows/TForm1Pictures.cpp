@@ -126,8 +126,8 @@ void TForm1::FileListBox2Change()
 
 void TForm1::FileListBox3Change()
 {
+    // Only the indicator: the list is re-read after a save during a run, whose page count stands.
     showSortingListFound(FileListBox3->count() > 0);
-    showListedPictureCount(FileListBox1->count());
 }
 
 void TForm1::Button29Click()

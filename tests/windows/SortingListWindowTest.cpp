@@ -11,6 +11,7 @@
 #include "windows/Tfilelistedit.h"
 #include "windows/Tfilelistwindow.h"
 #include "windows/controls/DirectoryLists.h"
+#include "windows/controls/TrectLabel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -279,6 +280,17 @@ TEST_F(SortingListWindow, SavedListHoldsTheEntriesAndIsOfferedForLoading)
     w->Button3->click();  // cancelled: nothing happens
     EXPECT_EQ(w->ListBox2->count(), 2);
     EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+TEST_F(SortingListWindow, SavingAListDuringARunKeepsTheMainWindowsPageCount)
+{
+    form->Label4->setText(QStringLiteral("7"));  // the page total the run's plan shows
+    open({"b.jpg", "a.jpg"});
+    dialogs.answer({pics + QStringLiteral("/x.vulist")});
+    w->Button3->click();
+    ASSERT_EQ(itemTexts(form->FileListBox3), QStringList{"x.vulist"});  // re-read after the save
+    EXPECT_EQ(form->Label4->text(), QStringLiteral("7"));
+    EXPECT_FALSE(form->sortinglistindicator->isHidden());
 }
 
 TEST_F(SortingListWindow, AListThatCannotBeSavedIsReportedAndNotOffered)
