@@ -37,13 +37,16 @@ inline const QString kConfirmCaption = QStringLiteral("info");
 inline const QString kAbortedByUser = QStringLiteral("Creation aborted by user !");
 inline const QString kAbortedByUSER = QStringLiteral("Creation aborted by USER !");
 
+// The rule about the root directory, said by the run's refusal and the directory-levels panel.
+inline const QString kNoPagesInRoot =
+    QStringLiteral("It's not allowed to create pages in the root directory \"/\" !");
+inline const QString kSelectNormalDirectory = QStringLiteral("You have to select a normal directory !");
+
 inline QString rootDirectory(const QString& pagesDir)
 {
     return QStringLiteral("The selected destination for your pages is a root directory !\r")
-        + pagesDir + QStringLiteral("\r")
-        + QStringLiteral("It's not allowed to create pages in the root directory \"/\" !")
-        + QStringLiteral("\r") + QStringLiteral("You have to select a normal directory !")
-        + QStringLiteral("\r");
+        + pagesDir + QStringLiteral("\r") + kNoPagesInRoot + QStringLiteral("\r")
+        + kSelectNormalDirectory + QStringLiteral("\r");
 }
 
 inline QString confirmDestination(const QString& pagesDir)

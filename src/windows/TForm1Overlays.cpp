@@ -2,6 +2,7 @@
 // with its needed files, the template protocol and the directory levels. All but the thumbnail
 // list start hidden; handlers move them over the embedded browser when they are wanted.
 #include "windows/TForm1.h"
+#include "generator/RunMessages.h"
 
 #include "windows/Artwork.h"
 #include "windows/MainWindowLook.h"
@@ -166,9 +167,8 @@ void TForm1::buildLevelsPanel()
     text(Panel2, texts_.picturePathCaption, 6, 176, 548);
     Label26 = caption(Panel2, "Label26", QStringLiteral("empty"), 6, 192, 548);
     Label26->setToolTip(Label26->text());
-    QLabel* warning1 = text(
-        Panel2, "It's not allowed to create pages in the root directory \"/\" !", 6, 216, 390);
-    QLabel* warning2 = text(Panel2, "You have to select a normal directory !", 6, 232, 390);
+    QLabel* warning1 = text(Panel2, generator::messages::kNoPagesInRoot, 6, 216, 390);
+    QLabel* warning2 = text(Panel2, generator::messages::kSelectNormalDirectory, 6, 232, 390);
     for (QLabel* warning : {warning1, warning2})
         warning->setStyleSheet(QStringLiteral("color: #ff7070;"));
     Button14 = button(Panel2, "Button14", "Close directory levels", 404, 226, 150, 26);
