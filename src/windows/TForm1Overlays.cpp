@@ -2,8 +2,8 @@
 // with its needed files, the template protocol and the directory levels. All but the thumbnail
 // list start hidden; handlers move them over the embedded browser when they are wanted.
 #include "windows/TForm1.h"
-#include "generator/RunMessages.h"
 
+#include "generator/RunMessages.h"
 #include "windows/Artwork.h"
 #include "windows/MainWindowLook.h"
 #include "windows/WindowSetup.h"
