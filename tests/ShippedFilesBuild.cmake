@@ -1,13 +1,15 @@
 cmake_policy(VERSION 3.21)
 # Builds a small project that installs its shipped files the way the programs' build does
 # (galvora_shipped_files), changes the shipped and the installed files between builds as a
-# developer and a user would, and checks what each build left. Run as a test:
+# developer and a user would, and checks what each build left. WORK_DIR stands for the checkout
+# (its name may hold glob characters, as "copy [1]" does). Run as a test:
 #   cmake -DGALVORA_SOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DMAKE_PROGRAM=...
-#         -DSCENARIO=rebuilds|no-record -P ShippedFilesBuild.cmake
-set(shipped ${WORK_DIR}/source/data)
-set(build ${WORK_DIR}/build)
-set(bin ${build}/bin)
+#         -DSCENARIO=rebuilds|no-record|not-regular|unreadable|empty-folder -P ShippedFilesBuild.cmake
+set(shipped "${WORK_DIR}/source/data")
+set(build "${WORK_DIR}/build")
+set(bin "${build}/bin")
 set(faults "")
+set(build_prefix "")  # what the builds run through
 
 function(put path text)
   file(WRITE "${path}" "${text}")
@@ -51,8 +53,33 @@ function(expect_kept_said output)
   endforeach()
 endfunction()
 
+# The build's console says, once for each file named, that it is no longer shipped and kept.
+function(expect_no_longer_shipped_said output)
+  string(REGEX MATCHALL "No longer shipped[^\n]*" said "${output}")
+  list(LENGTH said count)
+  list(LENGTH ARGN expected_count)
+  if(NOT count EQUAL expected_count)
+    set(faults "${faults}  build said ${count} files were no longer shipped, expected ${expected_count}:\n"
+               "${output}\n" PARENT_SCOPE)
+    return()
+  endif()
+  foreach(name IN LISTS ARGN)
+    string(FIND "${output}" "No longer shipped, kept as you changed it: ${bin}/${name}" at)
+    if(at EQUAL -1)
+      set(faults "${faults}  build did not say ${name} was no longer shipped:\n${output}\n" PARENT_SCOPE)
+    endif()
+  endforeach()
+endfunction()
+
+function(expect_mode path expected)
+  execute_process(COMMAND stat -c %a "${path}" OUTPUT_VARIABLE mode OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT mode STREQUAL expected)
+    set(faults "${faults}  ${path}: mode ${mode}, expected ${expected}\n" PARENT_SCOPE)
+  endif()
+endfunction()
+
 function(build_project out)
-  execute_process(COMMAND ${CMAKE_COMMAND} --build ${build}
+  execute_process(COMMAND ${build_prefix} ${CMAKE_COMMAND} --build "${build}"
                   OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "build failed:\n${output}")
@@ -60,25 +87,27 @@ function(build_project out)
   set(${out} "${output}" PARENT_SCOPE)
 endfunction()
 
-# The programs' layout: data/ beside the first program, its layouts and empty description also in
-# the second program's folder, which data/galvora2/ fills too.
-file(REMOVE_RECURSE ${WORK_DIR})
+# The programs' shape: data/ beside the first program, a shipped folder and a file of it also in
+# the second program's folder, which data/galvora2/ fills too. The build scripts come along, as in
+# a checkout.
+file(REMOVE_RECURSE "${WORK_DIR}")
 put(${shipped}/layouts/picturepage.html "page 1")
 put(${shipped}/layouts/picturepage.txt "description 1")
 put("${shipped}/webassistent/Step 1.txt" "step 1")
 put(${shipped}/galvora2/Start.htm "start 1")
 put(${shipped}/descriptionempty.txt "empty 1")
+file(COPY "${GALVORA_SOURCE_DIR}/cmake" DESTINATION "${WORK_DIR}/source")
 put(${WORK_DIR}/source/CMakeLists.txt "cmake_minimum_required(VERSION 3.21)
 project(ShippedFilesCheck NONE)
-include(${GALVORA_SOURCE_DIR}/cmake/ShippedFiles.cmake)
-galvora_shipped_files(galvora_data INTO \${CMAKE_BINARY_DIR}/bin
-  COPY \${CMAKE_SOURCE_DIR}/data .
-       \${CMAKE_SOURCE_DIR}/data/layouts galvora2/layouts
-       \${CMAKE_SOURCE_DIR}/data/descriptionempty.txt galvora2)
+include(\"\${CMAKE_SOURCE_DIR}/cmake/ShippedFiles.cmake\")
+galvora_shipped_files(galvora_data INTO \"\${CMAKE_BINARY_DIR}/bin\"
+  COPY \"\${CMAKE_SOURCE_DIR}/data\" .
+       \"\${CMAKE_SOURCE_DIR}/data/layouts\" galvora2/layouts
+       \"\${CMAKE_SOURCE_DIR}/data/descriptionempty.txt\" galvora2)
 ")
 # An option file the program wrote beside itself before this build: nobody ships it.
 put(${bin}/galvoptions.cfg "options")
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK_DIR}/source -B ${build} -G "${GENERATOR}"
+execute_process(COMMAND ${CMAKE_COMMAND} -S "${WORK_DIR}/source" -B "${build}" -G "${GENERATOR}"
                         "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}"
                 OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
@@ -129,6 +158,17 @@ if(SCENARIO STREQUAL "rebuilds")
   expect_text(${bin}/layouts/picturepage.html "page 2")
   expect_text(${bin}/galvoptions.cfg "options 2")
   expect_kept_said("${output}")
+
+  # A file no longer shipped: the copy as shipped goes, the one the user changed stays, said once.
+  file(REMOVE ${shipped}/layouts/picturepage.txt)
+  build_project(output)
+  expect_missing(${bin}/layouts/picturepage.txt)
+  expect_text(${bin}/galvora2/layouts/picturepage.txt "my description")
+  expect_text(${bin}/layouts/picturepage.html "page 2")
+  expect_no_longer_shipped_said("${output}" galvora2/layouts/picturepage.txt)
+  build_project(output)
+  expect_text(${bin}/galvora2/layouts/picturepage.txt "my description")
+  expect_no_longer_shipped_said("${output}")
 elseif(SCENARIO STREQUAL "no-record")
   # A build folder from before the record: a file that differs from the shipped one is the user's.
   file(REMOVE ${bin}/.shipped-files)
@@ -145,6 +185,64 @@ elseif(SCENARIO STREQUAL "no-record")
   expect_text(${bin}/layouts/picturepage.txt "description 2")
   expect_text(${bin}/layouts/picturepage.html "my page")
   expect_kept_said("${output}")
+elseif(SCENARIO STREQUAL "not-regular")
+  # A pipe where a shipped file goes is the user's: kept and never read (a read would wait for a
+  # writer for ever). A read-only copy as shipped is replaced and stays read-only.
+  file(REMOVE ${bin}/layouts/picturepage.txt)
+  execute_process(COMMAND mkfifo ${bin}/layouts/picturepage.txt COMMAND_ERROR_IS_FATAL ANY)
+  file(CHMOD ${bin}/galvora2/layouts/picturepage.txt PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
+  put(${shipped}/layouts/picturepage.txt "description 2")
+  build_project(output)
+  execute_process(COMMAND test -p ${bin}/layouts/picturepage.txt RESULT_VARIABLE not_a_pipe)
+  if(NOT not_a_pipe EQUAL 0)
+    string(APPEND faults "  ${bin}/layouts/picturepage.txt: no longer the user's pipe\n")
+  endif()
+  expect_text(${bin}/layouts/picturepage.txt.shipped "description 2")
+  expect_kept_said("${output}" layouts/picturepage.txt)
+  expect_text(${bin}/galvora2/layouts/picturepage.txt "description 2")
+  expect_mode(${bin}/galvora2/layouts/picturepage.txt 444)
+elseif(SCENARIO STREQUAL "unreadable")
+  # A layout the user edited and made unreadable is the user's: kept, the new one beside it. Root
+  # reads every file, so as root the builds run without the right to pass over file modes.
+  execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(uid EQUAL 0)
+    set(build_prefix setpriv --bounding-set -dac_override,-dac_read_search)
+    execute_process(COMMAND ${build_prefix} true RESULT_VARIABLE cannot_drop)
+    if(NOT cannot_drop EQUAL 0)
+      message(NOTICE "SKIPPED: running as root, and setpriv cannot drop the right to read every "
+                     "file, so no file can be made unreadable to the build")
+      return()
+    endif()
+  endif()
+  put(${bin}/layouts/picturepage.html "my page")
+  execute_process(COMMAND chmod 000 ${bin}/layouts/picturepage.html COMMAND_ERROR_IS_FATAL ANY)
+  put(${shipped}/layouts/picturepage.html "page 2")
+  build_project(output)
+  execute_process(COMMAND chmod 600 ${bin}/layouts/picturepage.html COMMAND_ERROR_IS_FATAL ANY)
+  expect_text(${bin}/layouts/picturepage.html "my page")
+  expect_text(${bin}/layouts/picturepage.html.shipped "page 2")
+  expect_text(${bin}/galvora2/layouts/picturepage.html "page 2")
+  expect_kept_said("${output}" layouts/picturepage.html)
+elseif(SCENARIO STREQUAL "empty-folder")
+  # A shipped folder that yields no file stops the build with a clear message before anything is
+  # installed or retired.
+  file(REMOVE ${shipped}/layouts/picturepage.html ${shipped}/layouts/picturepage.txt)
+  put(${shipped}/descriptionempty.txt "empty 2")
+  execute_process(COMMAND ${CMAKE_COMMAND} --build "${build}"
+                  OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE result)
+  if(result EQUAL 0)
+    string(APPEND faults "  the build succeeded with an empty shipped folder:\n${output}\n")
+  endif()
+  string(REPLACE "\n" " " output_line "${output}")
+  string(REGEX REPLACE " +" " " output_line "${output_line}")
+  string(FIND "${output_line}" "the shipped folder ${shipped}/layouts holds no file; nothing was installed"
+         at)
+  if(at EQUAL -1)
+    string(APPEND faults "  the build did not say which shipped folder is empty:\n${output}\n")
+  endif()
+  expect_text(${bin}/layouts/picturepage.html "page 1")
+  expect_text(${bin}/galvora2/layouts/picturepage.txt "description 1")
+  expect_text(${bin}/galvora2/descriptionempty.txt "empty 1")
 else()
   message(FATAL_ERROR "unknown SCENARIO \"${SCENARIO}\"")
 endif()
