@@ -5,6 +5,7 @@
 // rest itself. The main window implements it; a test or another program implements the four
 // values and whatever else it needs. Every call happens on the window thread, inside
 // PageRun::Button3Click.
+#include "generator/ExternalPrograms.h"
 #include "generator/PagePlan.h"
 #include "options/OptionGroups.h"
 
@@ -79,9 +80,9 @@ public:
     virtual int ShowSortingListWindow(QStringList& pictures, int picturesPerPage,
                                       const QString& sortingListDir);
 
-    // Writes the thumbnailer's picture list and runs it; returns when it has finished. Without
-    // a window the wait shows no busy window.
-    virtual void MakeThumbnails(const QString& pictureDir, const QStringList& pictures);
+    // Writes the thumbnailer's picture list and runs it; returns when it has finished, with how
+    // it ended. Without a window the wait shows no busy window.
+    virtual ThumbnailerEnd MakeThumbnails(const QString& pictureDir, const QStringList& pictures);
 };
 
 }  // namespace generator

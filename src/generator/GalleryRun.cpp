@@ -1,6 +1,7 @@
 #include "generator/GalleryRun.h"
 
 #include "generator/ExternalPrograms.h"
+#include "generator/MissingThumbnails.h"
 #include "generator/NeededFiles.h"
 #include "generator/PageReplacement.h"
 #include "generator/PageHelpers.h"
@@ -24,9 +25,9 @@ int GalleryHost::ShowSortingListWindow(QStringList&, int, const QString&)
     return kModalOk;
 }
 
-void GalleryHost::MakeThumbnails(const QString& pictureDir, const QStringList& pictures)
+ThumbnailerEnd GalleryHost::MakeThumbnails(const QString& pictureDir, const QStringList& pictures)
 {
-    generator::MakeThumbnails(pictureDir, pictures);
+    return generator::MakeThumbnails(pictureDir, pictures);
 }
 
 PageNaming pageNamingOf(const options::GalleryOptions& options)
@@ -142,8 +143,11 @@ void GalleryRun::prepareAndRun()
 void GalleryRun::beforeFirstPage()
 {
     if (host_.currentOptions().Main.createthumbnails) {
-        host_.MakeThumbnails(PictureDir, state_.PictureList);
+        const ThumbnailerEnd end = host_.MakeThumbnails(PictureDir, state_.PictureList);
         show(Kind::ThumbnailsMade);
+        // A thumbnailer that was not started has had its box already.
+        if (end != ThumbnailerEnd::NotStarted)
+            ReportMissingThumbnails(Paths.ThumbnailBaseDir + Paths.ThumbnailSubDir, state_.PictureList);
     }
     strip_.reset();
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The gallery run: what a click on the main window's Create/Stop button does. While the button
 // reads "Create" a click checks the inputs, rescans the template, hands the pictures to the
-// sorting-list window, has thumbnails made, and writes one page per step of the page loop; while
-// it reads "Stop" a click aborts. Owned by the main window together with the generator state and
-// the directory levels; it asks the window side only for what a window does (GalleryHost).
+// sorting-list window, has thumbnails made (and names those the thumbnailer did not leave), and
+// writes one page per step of the page loop; while it reads "Stop" a click aborts. Owned by the
+// main window together with the generator state and the directory levels; it asks the window
+// side only for what a window does (GalleryHost).
 // Failures reach the user as message boxes; no stop of a run leaves a half-written page behind.
 #include "generator/DirectoryLevels.h"
 #include "generator/NameChecks.h"

@@ -2,6 +2,7 @@
 // The texts of the gallery run's message boxes, word for word as the user knows them. Line
 // breaks are single "\r".
 #include <QString>
+#include <QStringList>
 
 namespace generator::messages {
 
@@ -112,6 +113,31 @@ inline QString pageWouldOverwriteTemplate(const QString& pagePath)
     return QStringLiteral("Unable to create html pages !\r\rThe page\r") + pagePath
         + QStringLiteral("\rwould overwrite your page template !\rPlease select an other "
                          "directory level or an other page name.");
+}
+
+// The thumbnails the thumbnailer did not leave, of `wanted` pictures: the first few names, one a
+// line (a line break in a name shows as a symbol), and how many in all.
+inline constexpr qsizetype kMissingThumbnailsNamed = 10;
+
+inline QString thumbnailsMissing(const QString& thumbnailDir, const QStringList& missing,
+                                 qsizetype wanted)
+{
+    QString text = QStringLiteral("Unable to create ") + QString::number(missing.size())
+        + QStringLiteral(" of ") + QString::number(wanted) + QStringLiteral(" thumbnails !\r\r")
+        + QStringLiteral("No thumbnail was found in\r") + thumbnailDir
+        + QStringLiteral("\rfor these pictures:\r\r");
+    for (qsizetype i = 0; i < missing.size() && i < kMissingThumbnailsNamed; ++i) {
+        QString name = missing.at(i);
+        name.replace(QLatin1Char('\r'), QChar(0x21B5)).replace(QLatin1Char('\n'), QChar(0x21B5));
+        text += name + QStringLiteral("\r");
+    }
+    if (missing.size() > kMissingThumbnailsNamed)
+        text += QStringLiteral("... and ") + QString::number(missing.size() - kMissingThumbnailsNamed)
+            + QStringLiteral(" more\r");
+    return text
+        + QStringLiteral("\rMaybe the thumbnail directory is write protected or not a directory,\r"
+                         "a picture is damaged, or its name holds a line break.\r"
+                         "Your pages are created, but without these thumbnails.");
 }
 
 inline QString templateNotLoaded(const QString& templateFile)

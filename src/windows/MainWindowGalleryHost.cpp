@@ -76,7 +76,8 @@ int MainWindowGalleryHost::ShowSortingListWindow(QStringList& pictures, int pict
     return result == generator::kModalOk ? generator::kModalOk : generator::kModalCancel;
 }
 
-void MainWindowGalleryHost::MakeThumbnails(const QString& pictureDir, const QStringList& pictures)
+generator::ThumbnailerEnd MainWindowGalleryHost::MakeThumbnails(const QString& pictureDir,
+                                                                const QStringList& pictures)
 {
     TCreationWindow* busy = windows_.CreationWindow.get();
     generator::ThumbnailerWaitHooks hooks;
@@ -87,7 +88,7 @@ void MainWindowGalleryHost::MakeThumbnails(const QString& pictureDir, const QStr
         else
             busy->Timer1->stop();
     };
-    generator::MakeThumbnails(pictureDir, pictures, hooks);
+    return generator::MakeThumbnails(pictureDir, pictures, hooks);
 }
 
 void MainWindowGalleryHost::display(const generator::RunEvent& event)

@@ -26,7 +26,7 @@ public:
     QStringList tickedPictures() override;
     int ShowSortingListWindow(QStringList& pictures, int picturesPerPage,
                               const QString& sortingListDir) override;
-    void MakeThumbnails(const QString& pictureDir, const QStringList& pictures) override;
+    generator::ThumbnailerEnd MakeThumbnails(const QString& pictureDir, const QStringList& pictures) override;
     void display(const generator::RunEvent& event) override;
 
 private:

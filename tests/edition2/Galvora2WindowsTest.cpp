@@ -158,8 +158,9 @@ TEST_P(Galvora2Documents, SpeakOfGalvora2sVersionMenusAndCommands)
         return;
     for (const QMenu* menu : {form->Menu2.hhh1, form->Menu2.Layout1, form->Menu2.Help1}) {
         for (const QAction* item : menu->actions()) {
-            if (!item->isSeparator())
+            if (!item->isSeparator()) {
                 EXPECT_TRUE(page.contains(item->text())) << qPrintable(item->text());
+            }
         }
     }
     for (int i = 0; i < generator::kCommandCount; ++i) {

@@ -513,7 +513,21 @@ INSTANTIATE_TEST_SUITE_P(
                            t.host.options.Main.usedifferentfirst = true;
                            t.host.options.Additional.FirstPageFileName = "PAGE0003";
                        },
-                       [](GalleryRunTest&) { return messages::firstPageNameTaken("PAGE0003.html"); }}),
+                       [](GalleryRunTest&) { return messages::firstPageNameTaken("PAGE0003.html"); }},
+        // The pictures reached through a link, the template chosen by its real path: one file
+        // under two names.
+        UnsafePlanCase{"TemplateNamedLikeTheFirstPageSeenThroughALink",
+                       [](GalleryRunTest& t) {
+                           t.host.templatePath = t.tree.writeLines("gallery/pics/index.html", {"$PIC$"});
+                           t.state.engine.ScanTemplate(t.host.templatePath);
+                           ASSERT_TRUE(QFile::link(t.pics.chopped(1), t.tree.path("album")));
+                           t.host.pictureDir = t.tree.path("album");
+                           t.host.options.Main.usedifferentfirst = true;
+                           t.host.options.Additional.FirstPageFileName = "index";
+                       },
+                       [](GalleryRunTest& t) {
+                           return messages::pageWouldOverwriteTemplate(t.tree.path("album/index.html"));
+                       }}),
     [](const ::testing::TestParamInfo<UnsafePlanCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GalleryRunTest, TemplateThatDisappearsBeforeAPageStopsTheRun)

@@ -45,9 +45,10 @@ public:
         ++sortingWindowShown;
         return sortingWindow(pictures);
     }
-    void MakeThumbnails(const QString&, const QStringList&) override
+    generator::ThumbnailerEnd MakeThumbnails(const QString&, const QStringList&) override
     {
         steps << QStringLiteral("thumbnails");
+        return generator::ThumbnailerEnd::Finished;
     }
     void display(const generator::RunEvent& event) override;
 };
