@@ -18,8 +18,10 @@ namespace {
 // card is on the screen, and so hides behind the card's wait.
 constexpr int kEngineStartDelayMs = 200;
 
-// The engine's menu entries that would save a file or open a second window: nothing here takes
-// a download or shows a second window, so they would do nothing.
+// The engine's menu entries for what this browser does not serve. It takes no download, so the
+// saving ones would do nothing; it shows one page at a time, so those that ask for a second
+// window (the page's source shows in one) would either do nothing or replace the page, against
+// their name.
 constexpr QWebEnginePage::WebAction kUnservedEntries[] = {
     QWebEnginePage::SavePage,
     QWebEnginePage::ViewSource,
@@ -69,7 +71,7 @@ bool TWebBrowser::Navigate(const QString& path)
 void TWebBrowser::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
-    if (!menu)  // no page, or the engine asked for no menu
+    if (!menu)  // no menu request of the engine's to answer
         return;
     for (QWebEnginePage::WebAction entry : kUnservedEntries)
         menu->removeAction(page()->action(entry));
