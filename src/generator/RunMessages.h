@@ -76,14 +76,21 @@ inline QString copyNeededFiles(const QString& pagesDir)
         + QStringLiteral("\r\r") + QStringLiteral("If not, click on CANCEL.");
 }
 
+// The rule for a name of one entry below a folder (isSingleDirectoryEntry), said alike by every
+// refusal of such a name: a "\" is an ordinary character there, so the rule names only "/".
+inline QString singleEntryRule(const QString& whatName)
+{
+    return whatName + QStringLiteral(" may not hold \"/\", and it may not be \".\" or \"..\".");
+}
+
 // Refusals that guard the user's files (no page may land outside the pages directory, overwrite
 // another page of the run, or overwrite the template).
 inline QString badPageName(const QString& field, const QString& name)
 {
     return QStringLiteral("The ") + field + QStringLiteral(" \"") + name
-        + QStringLiteral("\" cannot be used as a file name !\rA page name must not contain \"/\" "
-                         "or \"\\\" and must not be \".\" or \"..\".\rPlease enter an other name "
-                         "and try it again !");
+        + QStringLiteral("\" cannot be used as a file name !\r")
+        + singleEntryRule(QStringLiteral("A page name"))
+        + QStringLiteral("\rPlease enter an other name and try it again !");
 }
 
 // A thumbnail directory name that would lead out of the pages directory: the first lines of its
@@ -91,8 +98,8 @@ inline QString badPageName(const QString& field, const QString& name)
 inline QString unusableThumbnailDirName(const QString& name)
 {
     return QStringLiteral("The thumbnail directory name \"") + name
-        + QStringLiteral("\" cannot be used !\rA directory name must not contain \"/\" or \"\\\" "
-                         "and must not be \".\" or \"..\".");
+        + QStringLiteral("\" cannot be used !\r")
+        + singleEntryRule(QStringLiteral("A directory name"));
 }
 
 inline QString badThumbnailDirName(const QString& name)

@@ -1,6 +1,7 @@
 #include "windows/Tcopywin.h"
 
 #include "generator/NameChecks.h"
+#include "generator/RunMessages.h"
 #include "platform/AskingWindow.h"
 #include "platform/Events.h"
 #include "platform/MessageBox.h"
@@ -68,8 +69,8 @@ controls::TSpinButton* spin(QWidget* parent, const char* name, const char* capti
 void refuseNamePart(const QString& part)
 {
     platform::MessageBox(QStringLiteral("The name part \"") + part
-                             + QStringLiteral("\" is not allowed !\rA name part may not hold \"/\" "
-                                              "or \"\\\", and it may not be \".\" or \"..\"."),
+                             + QStringLiteral("\" is not allowed !\r")
+                             + generator::messages::singleEntryRule(QStringLiteral("A name part")),
                          QStringLiteral("ERROR"), platform::MB_OK);
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include "windows/Tdestinationwin.h"
 
 #include "generator/NameChecks.h"
+#include "generator/RunMessages.h"
 #include "platform/AskingWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -233,10 +234,10 @@ void Tdestinationwin::neuesverzEnter()
     if (name.isEmpty())
         return;
     if (!generator::isSingleDirectoryEntry(name)) {
-        platform::MessageBox(QStringLiteral("The directory name \"") + name
-                                 + QStringLiteral("\" is not allowed !\rA directory name may not "
-                                                  "hold \"/\", and it may not be \".\" or \"..\"."),
-                             QStringLiteral("ERROR"), platform::MB_OK);
+        platform::MessageBox(
+            QStringLiteral("The directory name \"") + name + QStringLiteral("\" is not allowed !\r")
+                + generator::messages::singleEntryRule(QStringLiteral("A directory name")),
+            QStringLiteral("ERROR"), platform::MB_OK);
         return;
     }
     const QString directory = DirectoryListBox->Directory();

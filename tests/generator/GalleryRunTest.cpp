@@ -112,13 +112,17 @@ INSTANTIATE_TEST_SUITE_P(
                        messages::kNoPicCommand},
         BeforeLockCase{"PageNameWithASeparator",
                        [](GalleryRunTest& t) { t.host.options.Additional.PageFileName = "../page"; },
-                       messages::badPageName("page name", "../page")},
+                       QStringLiteral("The page name \"../page\" cannot be used as a file name !\r"
+                                      "A page name may not hold \"/\", and it may not be \".\" or \"..\".\r"
+                                      "Please enter an other name and try it again !")},
         BeforeLockCase{"FirstPageNameThatIsADirectory",
                        [](GalleryRunTest& t) {
                            t.host.options.Main.usedifferentfirst = true;
                            t.host.options.Additional.FirstPageFileName = "..";
                        },
-                       messages::badPageName("first page name", "..")}),
+                       QStringLiteral("The first page name \"..\" cannot be used as a file name !\r"
+                                      "A page name may not hold \"/\", and it may not be \".\" or \"..\".\r"
+                                      "Please enter an other name and try it again !")}),
     [](const ::testing::TestParamInfo<BeforeLockCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GalleryRunTest, PictureGalleryGetsOnePagePerPictureWithLinksAndFacts)
@@ -352,19 +356,31 @@ INSTANTIATE_TEST_SUITE_P(
              t.host.options.Main.createthumbnails = true;
              t.host.options.Thumbnailer.ThumbnailDirName = "../../x";
          },
-         "ERROR", messages::badThumbnailDirName("../../x"), IDOK},
+         "ERROR",
+         QStringLiteral("The thumbnail directory name \"../../x\" cannot be used !\r"
+                        "A directory name may not hold \"/\", and it may not be \".\" or \"..\".\r"
+                        "Please click on the menue \"Thumbnail options\" and enter an other name"),
+         IDOK},
         AfterRescanCase{"ThumbnailStripIntoASubdirectoryPath",
          [](GalleryRunTest& t) {
              t.selectTemplate({"$TPIC$"});
              t.host.options.Thumbnailer.ThumbnailDirName = "a/b";
          },
-         "ERROR", messages::badThumbnailDirName("a/b"), IDOK},
+         "ERROR",
+         QStringLiteral("The thumbnail directory name \"a/b\" cannot be used !\r"
+                        "A directory name may not hold \"/\", and it may not be \".\" or \"..\".\r"
+                        "Please click on the menue \"Thumbnail options\" and enter an other name"),
+         IDOK},
         AfterRescanCase{"ThumbnailsIntoThePagesDirectoryItself",
          [](GalleryRunTest& t) {
              t.selectTemplate({"$TPIC$"});
              t.host.options.Thumbnailer.ThumbnailDirName = ".";
          },
-         "ERROR", messages::badThumbnailDirName("."), IDOK},
+         "ERROR",
+         QStringLiteral("The thumbnail directory name \".\" cannot be used !\r"
+                        "A directory name may not hold \"/\", and it may not be \".\" or \"..\".\r"
+                        "Please click on the menue \"Thumbnail options\" and enter an other name"),
+         IDOK},
         AfterRescanCase{"DestinationNotConfirmed", [](GalleryRunTest& t) { Q_UNUSED(t); }, "info",
          messages::confirmDestination(QString()), IDCANCEL}),
     [](const ::testing::TestParamInfo<AfterRescanCase>& info) { return std::string(info.param.name); });

@@ -76,15 +76,44 @@ INSTANTIATE_TEST_SUITE_P(
                       UnseenBox{"YesNoCancel", platform::MB_YESNOCANCEL, platform::IDCANCEL}),
     testsupport::CaseName());
 
-TEST_F(NothingToShowIt, DialogsAreSaidOnTheErrorOutputAndCountAsCancelled)
+struct UnseenFileDialog {
+    const char* name;
+    platform::FileDialogMode mode;
+    const char* title;
+    const char* startDirectory;
+};
+
+void PrintTo(const UnseenFileDialog& c, std::ostream* os) { *os << c.name; }
+
+class UnseenFileDialogs : public NothingToShowIt,
+                          public ::testing::WithParamInterface<UnseenFileDialog> {};
+
+// Cancelled means "": not the start folder either, which a folder picker would answer on OK.
+TEST_P(UnseenFileDialogs, AreSaidOnTheErrorOutputAndCountAsCancelled)
 {
+    const UnseenFileDialog& c = GetParam();
     platform::FileDialogRequest request;
-    request.title = QStringLiteral("Save command options");
-    EXPECT_TRUE(platform::runFileDialog(request).isEmpty());
+    request.mode = c.mode;
+    request.title = QString::fromLatin1(c.title);
+    request.directory = QString::fromLatin1(c.startDirectory);
+    EXPECT_EQ(platform::runFileDialog(request), QString());
+    ASSERT_EQ(errors().size(), 1);
+    EXPECT_TRUE(errors().front().contains(request.title)) << qPrintable(errors().front());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, UnseenFileDialogs,
+    ::testing::Values(
+        UnseenFileDialog{"Open", platform::FileDialogMode::Open, "Save command options", ""},
+        UnseenFileDialog{"FolderPickerWithAStartFolder", platform::FileDialogMode::Directory,
+                         "Please select a directory with your pictures !", "/"}),
+    testsupport::CaseName());
+
+TEST_F(NothingToShowIt, TheColourDialogIsSaidOnTheErrorOutputAndCountsAsCancelled)
+{
     EXPECT_FALSE(platform::runColourDialog(0x00FF00).has_value());
-    ASSERT_EQ(errors().size(), 2);
-    EXPECT_TRUE(errors().at(0).contains(QLatin1String("Save command options")));
-    EXPECT_TRUE(errors().at(1).contains(QLatin1String("colour dialog")));
+    ASSERT_EQ(errors().size(), 1);
+    EXPECT_TRUE(errors().front().contains(QLatin1String("colour dialog")));
 }
 
 }  // namespace

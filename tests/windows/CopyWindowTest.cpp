@@ -252,7 +252,10 @@ TEST_F(CopyWindow, PastedNamePartsThatLeadElsewhereAreRefusedAndLongOnesCut)
         paste(pasted);
         EXPECT_EQ(copy->Edit1->text(), QStringLiteral("Prename_")) << pasted.toStdString();
         EXPECT_EQ(boxes.captions(), QStringList{"ERROR"}) << pasted.toStdString();
-        EXPECT_TRUE(boxes.texts().value(0).contains(QLatin1Char('"') + pasted + QLatin1Char('"')));
+        EXPECT_EQ(boxes.texts().value(0),
+                  QStringLiteral("The name part \"") + pasted
+                      + QStringLiteral("\" is not allowed !\rA name part may not hold \"/\", and "
+                                       "it may not be \".\" or \"..\"."));
     }
     // A paste is cut at the typing limit; a plain one passes and checks its pattern.
     boxes.clear();

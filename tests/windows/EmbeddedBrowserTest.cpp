@@ -1,17 +1,23 @@
 // The main window's embedded browser as a user sees it: a template with its style sheet and
-// picture, the help frameset, links followed inside, a page that cannot be shown, the lock and
-// the panels over it. The pages render in the web engine, so each test waits for the page.
+// picture, the help frameset, links followed inside (those asking for a new window too), a page
+// that cannot be shown, the context menu, the lock and the panels over it. The pages render in
+// the web engine, so each test waits for the page.
 #include "ProgramFixture.h"
 
+#include "support/CaseName.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/TestJpeg.h"
 #include "windows/controls/TWebBrowser.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFrame>
 #include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QThread>
 #include <QWebEngineFindTextResult>
 #include <QWebEnginePage>
@@ -92,6 +98,27 @@ protected:
              "<a id=\"missing\" href=\"missing.html\">missing</a></p></body></html>"});
     }
 
+    // A page with a link, a link that asks for a new window, a picture and a line of words,
+    // each where a click finds it; both links lead to a page in the block's colour.
+    QString linksPage()
+    {
+        colouredTemplate();  // the picture
+        tree.write(QStringLiteral("prog/layouts/next.html"),
+                   "<html><body style=\"background: #3050c0\">next</body></html>");
+        return tree.writeLines(
+            QStringLiteral("prog/layouts/links.html"),
+            {"<html><body style=\"margin: 0; font-size: 30px\">",
+             "<a id=\"link\" href=\"next.html\" style=\"position: absolute; left: 20px;"
+             " top: 20px\">next</a>",
+             "<a id=\"newWindow\" href=\"next.html\" target=\"_blank\" style=\"position: absolute;"
+             " left: 20px; top: 80px\">new window</a>",
+             "<img id=\"picture\" src=\"green.jpg\" style=\"position: absolute; left: 300px;"
+             " top: 20px; width: 80px; height: 80px\">",
+             "<p id=\"words\" style=\"position: absolute; left: 20px; top: 140px; margin: 0\">"
+             "some words</p>",
+             "</body></html>"});
+    }
+
     bool waitForLoad(size_t loads = 1)
     {
         return waitUntil([&] { return loadResults.size() >= loads; });
@@ -133,10 +160,65 @@ protected:
         waitUntil([&] { return done; });
     }
 
+    QVariant evaluate(const QString& script)
+    {
+        QVariant result;
+        bool done = false;
+        browser->page()->runJavaScript(script, [&](const QVariant& value) {
+            result = value;
+            done = true;
+        });
+        waitUntil([&] { return done; });
+        return result;
+    }
+
+    // The middle of the page's element `id` in the view; for "", a spot where the page shows
+    // nothing.
+    QPoint middleOf(const QString& id)
+    {
+        if (id.isEmpty())
+            return QPoint(browser->width() - 20, browser->height() - 20);
+        const QVariantList middle =
+            evaluate(QStringLiteral("(() => { const r = document.getElementById('%1')"
+                                    ".getBoundingClientRect();"
+                                    " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+                         .arg(id))
+                .toList();
+        return QPoint(middle.value(0).toInt(), middle.value(1).toInt());
+    }
+
+    // A press and a release at `at`, as the mouse gives them to the engine's own widget.
+    void click(QPoint at, Qt::MouseButton button)
+    {
+        QWidget* input = browser->focusProxy();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, input->mapToGlobal(at), button,
+                              type == QEvent::MouseButtonPress ? button : Qt::NoButton,
+                              Qt::NoModifier);
+            event.setTimestamp(clickTime_ += 1000);  // never read as a double click
+            QCoreApplication::sendEvent(input, &event);
+        }
+    }
+
+    // Right-clicks at `at`; the menu that comes up, or nullptr.
+    QMenu* contextMenuAt(QPoint at)
+    {
+        click(at, Qt::RightButton);
+        QMenu* menu = nullptr;
+        waitUntil([&] {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu != nullptr;
+        });
+        return menu;
+    }
+
     testsupport::ScriptedFileDialogs dialogs;
     controls::TWebBrowser* browser = nullptr;
     int loadsStarted = 0;
     std::vector<bool> loadResults;
+
+private:
+    ulong clickTime_ = 0;
 };
 
 TEST_F(EmbeddedBrowser, AChosenTemplateShowsWithItsStyleSheetAndPicture)
@@ -181,6 +263,20 @@ TEST_F(EmbeddedBrowser, ALinkOpensInsideTheBrowser)
     EXPECT_EQ(browser->source(),
               QUrl::fromLocalFile(tree.path(QStringLiteral("prog/layouts/next.html"))));
     expectShown({{{10, 10}, kBlockColour}});
+}
+
+TEST_F(EmbeddedBrowser, ALinkThatAsksForANewWindowOpensInTheView)
+{
+    ASSERT_TRUE(browser->Navigate(linksPage()));
+    ASSERT_TRUE(waitForLoad());
+    expectShown({{{10, 10}, 0xffffff}});
+    click(middleOf(QStringLiteral("newWindow")), Qt::LeftButton);
+    ASSERT_TRUE(waitForLoad(2));
+    EXPECT_TRUE(loadResults.back());
+    EXPECT_EQ(browser->source(),
+              QUrl::fromLocalFile(tree.path(QStringLiteral("prog/layouts/next.html"))));
+    expectShown({{{10, 10}, kBlockColour}});
+    EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
 TEST_F(EmbeddedBrowser, AMissingDocumentChangesNothingAndShowsNoBox)
@@ -242,5 +338,82 @@ TEST_F(EmbeddedBrowser, APanelOverTheBrowserHidesThePage)
         << hex(shown);
     EXPECT_FALSE(near(shown, kPageColour));
 }
+
+struct MenuSpot {
+    const char* name;
+    const char* element;  // "" = where the page shows nothing
+    bool selected;        // its words selected before the right-click
+};
+
+void PrintTo(const MenuSpot& spot, std::ostream* os) { *os << spot.name; }
+
+class EmbeddedBrowserMenu : public EmbeddedBrowser, public ::testing::WithParamInterface<MenuSpot> {
+protected:
+    // Shows the page with the links afresh, after another page so that "Back" can act.
+    void showLinksPage()
+    {
+        const size_t loads = loadResults.size();
+        ASSERT_TRUE(browser->Navigate(linksPage()));
+        ASSERT_TRUE(waitUntil([&] {
+            return loadResults.size() > loads && loadResults.size() >= size_t(loadsStarted);
+        }));
+        if (GetParam().selected)
+            runScript(QStringLiteral("getSelection().selectAllChildren("
+                                     "document.getElementById('%1'))")
+                          .arg(QLatin1String(GetParam().element)));
+    }
+
+    static bool clipboardEmpty()
+    {
+        const QMimeData* held = QGuiApplication::clipboard()->mimeData();
+        return !held || held->formats().isEmpty();
+    }
+};
+
+// An entry acts when it starts a load or puts something on the clipboard; one that can do
+// nothing now (Forward with nothing ahead) is shown disabled.
+TEST_P(EmbeddedBrowserMenu, EveryEntryActs)
+{
+    ASSERT_TRUE(browser->Navigate(colouredTemplate()));
+    ASSERT_TRUE(waitForLoad());
+    ASSERT_NO_FATAL_FAILURE(showLinksPage());
+    const QPoint at = middleOf(QLatin1String(GetParam().element));
+    QMenu* menu = contextMenuAt(at);
+    ASSERT_NE(menu, nullptr);
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator() && action->isVisible() && action->isEnabled())
+            entries << action->text();
+    }
+    menu->close();
+    ASSERT_FALSE(entries.isEmpty());
+
+    for (const QString& entry : entries) {
+        ASSERT_NO_FATAL_FAILURE(showLinksPage());
+        menu = contextMenuAt(at);
+        ASSERT_NE(menu, nullptr) << entry.toStdString();
+        QAction* action = nullptr;
+        for (QAction* candidate : menu->actions()) {
+            if (candidate->text() == entry)
+                action = candidate;
+        }
+        ASSERT_NE(action, nullptr) << entry.toStdString();
+        QGuiApplication::clipboard()->clear();
+        const int loads = loadsStarted;
+        menu->close();  // as a click on the entry does, before the entry acts
+        action->trigger();
+        EXPECT_TRUE(waitUntil([&] { return loadsStarted > loads || !clipboardEmpty(); }, 10000))
+            << entry.toStdString() << " does nothing";
+        waitUntil([&] { return loadResults.size() >= size_t(loadsStarted); });  // a load it began
+    }
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spots, EmbeddedBrowserMenu,
+    ::testing::Values(MenuSpot{"NothingThere", "", false}, MenuSpot{"ALink", "link", false},
+                      MenuSpot{"APicture", "picture", false},
+                      MenuSpot{"SelectedWords", "words", true}),
+    testsupport::CaseName());
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The thumbnail options window: defaults, presets, value labels, the compression preview, the
 // key filter and typing limit of the directory name, the colour dialog, its two ways out and
 // the refusal of a directory name that would leave the pages directory.
-#include "generator/RunMessages.h"
 #include "support/ScriptedColourDialogs.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "windows/TThumbnailerOpt.h"
@@ -281,9 +280,10 @@ TEST(ThumbnailWindowDirectoryName, ANameThatLeavesThePagesDirectoryIsRefusedOnCl
             ASSERT_EQ(boxes.boxes().size(), 1) << c.name;
             EXPECT_EQ(boxes.captions().front(), QStringLiteral("ERROR")) << c.name;
             EXPECT_EQ(boxes.texts().front(),
-                      generator::messages::unusableThumbnailDirName(QString::fromLatin1(c.entered))
-                          + QStringLiteral("\rThe name \"") + QLatin1String(c.kept)
-                          + QStringLiteral("\" is kept."))
+                      QStringLiteral("The thumbnail directory name \"") + QLatin1String(c.entered)
+                          + QStringLiteral("\" cannot be used !\rA directory name may not hold "
+                                           "\"/\", and it may not be \".\" or \"..\".\rThe name \"")
+                          + QLatin1String(c.kept) + QStringLiteral("\" is kept."))
                 << c.name;
             EXPECT_EQ(window.thumbdir->text(), QString::fromLatin1(c.kept)) << c.name;
         }

@@ -1,10 +1,14 @@
 #include "windows/controls/TWebBrowser.h"
 
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QOpenGLWidget>
 #include <QShowEvent>
 #include <QTimer>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
 
 namespace controls {
 
@@ -13,6 +17,22 @@ namespace {
 // window's, which puts up the info card and waits; the engine starts a little later, once the
 // card is on the screen, and so hides behind the card's wait.
 constexpr int kEngineStartDelayMs = 200;
+
+// The engine's menu entries for what this browser does not serve. It takes no download, so the
+// saving ones would do nothing; it shows one page at a time, so those that ask for a second
+// window (the page's source shows in one) would either do nothing or replace the page, against
+// their name.
+constexpr QWebEnginePage::WebAction kUnservedEntries[] = {
+    QWebEnginePage::SavePage,
+    QWebEnginePage::ViewSource,
+    QWebEnginePage::OpenLinkInNewWindow,
+    QWebEnginePage::OpenLinkInNewTab,
+    QWebEnginePage::OpenLinkInNewBackgroundTab,
+    QWebEnginePage::DownloadLinkToDisk,
+    QWebEnginePage::DownloadImageToDisk,
+    QWebEnginePage::DownloadMediaToDisk,
+    QWebEnginePage::InspectElement,
+};
 }  // namespace
 
 TWebBrowser::TWebBrowser(QWidget* parent) : QWebEngineView(parent)
@@ -43,8 +63,33 @@ bool TWebBrowser::Navigate(const QString& path)
         return false;
     source_ = QUrl::fromLocalFile(info.absoluteFilePath());
     load(source_);
+    followNewWindowsHere();
     startEngine();
     return true;
+}
+
+void TWebBrowser::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    if (!menu)  // no menu request of the engine's to answer
+        return;
+    for (QWebEnginePage::WebAction entry : kUnservedEntries)
+        menu->removeAction(page()->action(entry));
+    menu->setSeparatorsCollapsible(true);  // none left doubled or at an end
+    menu->popup(event->globalPos());
+}
+
+// The page exists only once the engine runs or a document is given (making it starts the
+// engine); both call this.
+void TWebBrowser::followNewWindowsHere()
+{
+    connect(page(), &QWebEnginePage::newWindowRequested, this, &TWebBrowser::openHere,
+            Qt::UniqueConnection);
+}
+
+void TWebBrowser::openHere(QWebEngineNewWindowRequest& request)
+{
+    load(request.requestedUrl());
 }
 
 void TWebBrowser::showEvent(QShowEvent* event)
@@ -74,6 +119,7 @@ void TWebBrowser::startEngine()
     engineStarted_ = true;
     QShowEvent shown;
     QWebEngineView::showEvent(&shown);  // makes the page and tells the engine it is seen
+    followNewWindowsHere();
 }
 
 }  // namespace controls

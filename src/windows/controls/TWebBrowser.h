@@ -1,10 +1,14 @@
 #pragma once
 // The main window's embedded browser: shows local HTML documents (help pages, the start page,
 // a template) as a web browser shows them, with style sheets, pictures and frames; links open
-// inside it. Owned by the main window. A document that is missing or unreadable is ignored; the
-// browser keeps what it showed, and a page that fails to load shows no box.
+// inside it, those that ask for a new window too (it shows one page at a time). Its context menu
+// holds only what it can serve: no saving, no second window. Owned by the main window. A
+// document that is missing or unreadable is ignored; the browser keeps what it showed, and a page
+// that fails to load shows no box.
 #include <QUrl>
 #include <QWebEngineView>
+
+class QWebEngineNewWindowRequest;
 
 namespace controls {
 
@@ -24,9 +28,12 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void startEngine();
+    void followNewWindowsHere();
+    void openHere(QWebEngineNewWindowRequest& request);
 
     QUrl source_;
     bool engineStarted_ = false;
