@@ -1,5 +1,7 @@
 #include "windows/controls/TWebBrowser.h"
 
+#include "windows/controls/TWebBrowserPage.h"
+
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QOpenGLWidget>
@@ -42,6 +44,7 @@ bool TWebBrowser::Navigate(const QString& path)
     if (!info.isFile() || !info.isReadable())
         return false;
     source_ = QUrl::fromLocalFile(info.absoluteFilePath());
+    usePage();
     load(source_);
     startEngine();
     return true;
@@ -72,8 +75,18 @@ void TWebBrowser::startEngine()
     if (engineStarted_ || !isVisible())
         return;
     engineStarted_ = true;
+    usePage();
     QShowEvent shown;
-    QWebEngineView::showEvent(&shown);  // makes the page and tells the engine it is seen
+    QWebEngineView::showEvent(&shown);  // tells the engine the page is seen
+}
+
+void TWebBrowser::usePage()
+{
+    // Made when first needed rather than with the browser: a page starts the engine.
+    if (pageMade_)
+        return;
+    pageMade_ = true;
+    setPage(new TWebBrowserPage(this));
 }
 
 }  // namespace controls

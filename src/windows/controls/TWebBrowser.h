@@ -1,7 +1,7 @@
 #pragma once
 // The main window's embedded browser: shows local HTML documents (help pages, the start page,
 // a template) as a web browser shows them, with style sheets, pictures and frames; links open
-// inside it. Owned by the main window. A document that is missing or unreadable is ignored; the
+// inside it, and its file inputs choose as TWebBrowserPage says. Owned by the main window. A document that is missing or unreadable is ignored; the
 // browser keeps what it showed, and a page that fails to load shows no box.
 #include <QUrl>
 #include <QWebEngineView>
@@ -27,9 +27,11 @@ protected:
 
 private:
     void startEngine();
+    void usePage();
 
     QUrl source_;
     bool engineStarted_ = false;
+    bool pageMade_ = false;
 };
 
 }  // namespace controls
