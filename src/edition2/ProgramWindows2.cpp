@@ -3,7 +3,6 @@
 #include "edition2/TForm1.h"
 #include "edition2/Tfilelistwindow.h"
 #include "edition2/WindowTexts2.h"
-#include "platform/widgets/BoxPlacement.h"
 #include "windows/Tcopywin.h"
 #include "windows/Tdestinationwin.h"
 #include "windows/Tinfofenster.h"
@@ -19,8 +18,6 @@ ProgramWindows2::ProgramWindows2()
       copywin(std::make_unique<windows::Tcopywin>(nullptr, windows::Edition::Version2)),
       filelistwindow(std::make_unique<Tfilelistwindow>())
 {
-    // The information card stays on top: no window the program opens may open beneath it.
-    platform::placeEveryWindow();
     destinationwin->setWindows(Form1.get(), copywin.get());
     copywin->setWindows(Form1.get(), destinationwin.get());
     Form1->setViewer(showfullpicture.get());

@@ -1,6 +1,5 @@
 #include "windows/ProgramWindows.h"
 
-#include "platform/widgets/BoxPlacement.h"
 #include "windows/TCreationWindow.h"
 #include "windows/TForm1.h"
 #include "windows/NameSortedList.h"
@@ -24,8 +23,6 @@ namespace windows {
 
 ProgramWindows::ProgramWindows()
 {
-    // The assistant stays on top: no window the program opens may open beneath it.
-    platform::placeEveryWindow();
     Form1 = std::make_unique<TForm1>();
     infofenster = std::make_unique<Tinfofenster>();
     showfullpicture = std::make_unique<Tshowfullpicture>();

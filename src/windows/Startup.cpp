@@ -8,6 +8,7 @@
 #include "windows/MainWindowGalleryHost.h"
 #include "windows/ProgramOptions.h"
 #include "windows/ProgramWindows.h"
+#include "windows/StayOnTopRule.h"
 #include "windows/TForm1.h"
 
 #include <QApplication>
@@ -24,6 +25,8 @@ void setUpApplication(QApplication& app)
     QFont font = app.font();
     font.setPointSize(8);
     QApplication::setFont(font);
+    // A window that stays on top must not cover what the program opens, from the first box on.
+    switchOnStayOnTopRule();
 }
 
 void showMainWindow(QWidget* main)
@@ -51,7 +54,8 @@ QWidget* programMainWindow()
 
 WidgetBoxesAndDialogs::WidgetBoxesAndDialogs()
     : boxes_(platform::setMessageBoxResponder(platform::widgetMessageBoxes(programMainWindow))),
-      fileDialogs_(platform::setFileDialogResponder(platform::widgetFileDialogs(programMainWindow))),
+      fileDialogs_(platform::setFileDialogResponder(
+          platform::widgetFileDialogs(programMainWindow, newWindowsStayOnTop))),
       colourDialog_(
           platform::setColourDialogResponder(platform::widgetColourDialog(programMainWindow)))
 {

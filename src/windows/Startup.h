@@ -33,7 +33,8 @@ private:
     platform::ColourDialogResponder colourDialog_;
 };
 
-// Sets the application title and the compact font the windows are laid out for.
+// Sets the application title and the compact font the windows are laid out for, and switches on
+// the window rule (StayOnTopRule.h). Each program calls it first, before any window or box.
 void setUpApplication(QApplication& app);
 
 // Centres the main window, shows it in front and lets only its close end the program.

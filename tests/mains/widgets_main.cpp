@@ -1,11 +1,12 @@
 // Runs the window tests inside a QApplication on the offscreen platform (no display needed),
-// with the web engine prepared as the programs prepare it.
+// with the web engine prepared and the window rule switched on, as the programs do.
 #include <QApplication>
 #include <gtest/gtest.h>
 
 #include "support/ScriptedColourDialogs.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "windows/StayOnTopRule.h"
 #include "windows/WebEngineStart.h"
 
 int main(int argc, char** argv)
@@ -18,5 +19,7 @@ int main(int argc, char** argv)
     testsupport::FailOnUnscriptedMessageBoxes();
     testsupport::FailOnUnscriptedFileDialogs();
     testsupport::FailOnUnscriptedColourDialogs();
+    // The windows stand beside a window that stays on top as they do in the programs.
+    windows::switchOnStayOnTopRule();
     return RUN_ALL_TESTS();
 }

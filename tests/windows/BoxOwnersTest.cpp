@@ -4,10 +4,11 @@
 #include "WiredRunFixture.h"
 
 #include "platform/AskingWindow.h"
-#include "platform/widgets/BoxPlacement.h"
+#include "platform/widgets/BoxOwner.h"
 #include "platform/widgets/WidgetMessageBox.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/TestJpeg.h"
+#include "windows/StayOnTopRule.h"
 #include "windows/Tcopywin.h"
 #include "windows/Tdestinationwin.h"
 #include "windows/Tfilelistwindow.h"
@@ -44,7 +45,7 @@ protected:
         start();
         boxes.onBox([this](const platform::MessageBoxRequest& box) {
             placed.append({box.caption, platform::boxParent(box.owner, form),
-                           platform::boxMustStayOnTop()});
+                           windows::newWindowsStayOnTop()});
         });
     }
 

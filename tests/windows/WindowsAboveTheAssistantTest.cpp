@@ -1,13 +1,15 @@
 // The gallery assistant stays on top: every window the program opens while it is shown (modal or
 // not, from the main window or from a window inside a run) must open in front of it, and be
-// usable; without the assistant no window is held on top. The offscreen platform has no
-// stacking, so a window's place is read from the hint it has as it shows, both on the widget and
-// on the native window the window manager is told about.
+// usable; without the assistant no window is held on top, and minimising or restoring a window
+// moves none. The offscreen platform has no stacking, so a window's place is read from the hint it
+// has as it shows, both on the widget and on the native window the window manager is told about.
 #include "WiredRunFixture.h"
 
 #include "support/CaseName.h"
 #include "support/TestJpeg.h"
 #include "windows/NameSortedList.h"
+#include "windows/Startup.h"
+#include "windows/TCreationWindow.h"
 #include "windows/TQuickinfo.h"
 #include "windows/TThumbnailerOpt.h"
 #include "windows/Tcopywin.h"
@@ -18,12 +20,17 @@
 #include "windows/Tshowfullpicture.h"
 #include "windows/Twebassistentwindow.h"
 #include "windows/Twinrichedit.h"
+#include "windows/controls/TWebBrowser.h"
+#include "windows/controls/TWebBrowserPage.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 #include <QWindow>
+#include <vector>
 
 namespace {
 
@@ -247,5 +254,176 @@ TEST_F(WindowsAboveTheAssistant, AWindowOnTopByItsOwnMakingKeepsItsHintAndHoldsO
     expectOnTop(placeOf(legend), false, "legend alone");
     legend->hide();
 }
+
+// --- What holds a window on top: two windows on top by their own making at once, and windows
+// minimised and restored as a window manager does.
+
+// Minimises or restores `window` through the state of its native window, as a window manager
+// does: the platform reports the new state, and the window gets a spontaneous hide or show.
+void setMinimised(QWidget* window, bool minimised)
+{
+    window->windowHandle()->setWindowStates(minimised ? Qt::WindowMinimized : Qt::WindowNoState);
+    QCoreApplication::processEvents();
+}
+
+enum class Change { Open, Close, Minimise, Restore };
+
+struct Step {
+    Change change;
+    QWidget* (*window)(windows::ProgramWindows&);
+};
+
+void apply(const Step& step, windows::ProgramWindows& w)
+{
+    QWidget* window = step.window(w);
+    switch (step.change) {
+    case Change::Open: window->show(); break;
+    case Change::Close: window->hide(); break;
+    case Change::Minimise: setMinimised(window, true); break;
+    case Change::Restore: setMinimised(window, false); break;
+    }
+}
+
+// The program's window `member`.
+template <auto member>
+QWidget* the(windows::ProgramWindows& w)
+{
+    return (w.*member).get();
+}
+
+constexpr auto mainWindow = the<&windows::ProgramWindows::Form1>;
+constexpr auto assistantWindow = the<&windows::ProgramWindows::webassistentwindow>;
+constexpr auto thumbnailOptions = the<&windows::ProgramWindows::ThumbnailerOpt>;
+constexpr auto busyWindow = the<&windows::ProgramWindows::CreationWindow>;
+constexpr auto legend = the<&windows::ProgramWindows::Quickinfo>;
+
+struct HoldCase {
+    const char* name;
+    std::vector<Step> steps;  // after the main window is shown
+    QWidget* (*window)(windows::ProgramWindows&);
+    bool onTop;
+};
+
+void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
+
+class WhatHoldsAWindowOnTop : public WindowsAboveTheAssistant,
+                              public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(WhatHoldsAWindowOnTop, TheWindowIsOnTopOnlyWhileAShownAssistantNeedsIt)
+{
+    const HoldCase& c = GetParam();
+    for (const Step& step : c.steps)
+        apply(step, *windows);
+    expectOnTop(placeOf(c.window(*windows)), c.onTop, c.name);
+}
+
+using enum Change;
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WhatHoldsAWindowOnTop,
+    ::testing::Values(
+        HoldCase{"the legend stays in front when the thumbnail options close beside the assistant",
+                 {{Open, assistantWindow}, {Open, thumbnailOptions}, {Open, legend},
+                  {Close, thumbnailOptions}},
+                 legend, true},
+        HoldCase{"the legend stays in front when the busy window hides beside the assistant",
+                 {{Open, assistantWindow}, {Open, legend}, {Open, busyWindow}, {Close, busyWindow}},
+                 legend, true},
+        HoldCase{"a window opened while the assistant is minimised floats above nothing",
+                 {{Open, assistantWindow}, {Minimise, assistantWindow}, {Open, legend}},
+                 legend, false},
+        HoldCase{"the legend stays in front while the assistant is minimised and restored",
+                 {{Open, assistantWindow}, {Open, legend}, {Minimise, assistantWindow},
+                  {Restore, assistantWindow}},
+                 legend, true},
+        HoldCase{"the main window minimised and restored stays beneath the assistant",
+                 {{Open, assistantWindow}, {Minimise, mainWindow}, {Restore, mainWindow}},
+                 mainWindow, false}),
+    testsupport::CaseName());
+
+// --- The file choosers. The desktop's own chooser (a GTK desktop's) takes no stay-on-top hint and
+// would open beneath the assistant, so while the assistant is shown every chooser is Qt's own,
+// held in front like every other window; without the assistant the choosers are as they were.
+
+// A file dialog as it was while up.
+struct ChooserSeen {
+    int shown = 0;
+    bool qtOwn = false;  // the desktop's chooser may not stand in for it
+    Place place;
+};
+
+// Reads every file dialog once it is up (inside its own loop) and cancels it.
+class ChooserReader : public QObject {
+public:
+    ChooserReader() { QCoreApplication::instance()->installEventFilter(this); }
+    ~ChooserReader() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    ChooserSeen seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QFileDialog*>(watched);
+        if (!dialog || event->type() != QEvent::Show)
+            return false;
+        QTimer::singleShot(0, dialog, [this, dialog] {
+            ++seen.shown;
+            seen.qtOwn = dialog->testOption(QFileDialog::DontUseNativeDialog)
+                || QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
+            seen.place = placeOf(dialog);
+            dialog->reject();
+        });
+        return false;
+    }
+};
+
+struct ChooserCase {
+    const char* name;
+    void (*open)(windows::ProgramWindows&, testsupport::TempTree&);
+};
+
+void PrintTo(const ChooserCase& c, std::ostream* os) { *os << c.name; }
+
+class ChoosersAboveTheAssistant : public WindowsAboveTheAssistant,
+                                  public ::testing::WithParamInterface<ChooserCase> {};
+
+TEST_P(ChoosersAboveTheAssistant, TheChooserIsQtsOwnAndInFrontOnlyWhileTheAssistantIsShown)
+{
+    const ChooserCase& c = GetParam();
+    const windows::WidgetBoxesAndDialogs programDialogs;  // the dialogs the programs show
+    for (const bool assistantShown : {true, false}) {
+        assistant->setVisible(assistantShown);
+        const std::string what =
+            std::string(c.name) + (assistantShown ? ", assistant shown" : ", no assistant");
+        ChooserReader reader;
+        c.open(*windows, tree);
+        ASSERT_EQ(reader.seen.shown, 1) << what;
+        EXPECT_EQ(reader.seen.qtOwn, assistantShown) << what;
+        expectOnTop(reader.seen.place, assistantShown, what);
+        EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs))
+            << what << ": the dialogs after it are as before";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choosers, ChoosersAboveTheAssistant,
+    ::testing::Values(
+        ChooserCase{"Layout control, Select page template",
+                    [](ProgramWindows& w, testsupport::TempTree&) { w.Form1->Button4Click(); }},
+        ChooserCase{"the folder browser",
+                    [](ProgramWindows& w, testsupport::TempTree&) { w.Form1->ToolButton6Click(); }},
+        ChooserCase{"the embedded browser's file input",
+                    [](ProgramWindows& w, testsupport::TempTree& tree) {
+                        controls::TWebBrowser* browser = w.Form1->WebBrowser_V11;
+                        browser->Navigate(tree.writeLines(QStringLiteral("input.html"),
+                                                          {"<input type=\"file\">"}));
+                        auto* page = qobject_cast<controls::TWebBrowserPage*>(browser->page());
+                        if (!page) {
+                            ADD_FAILURE() << "the browser shows its pages in another page";
+                            return;
+                        }
+                        page->chooseFiles(QWebEnginePage::FileSelectOpen, {QString()}, {});
+                    }}),
+    testsupport::CaseName());
 
 }  // namespace

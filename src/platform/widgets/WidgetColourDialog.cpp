@@ -2,7 +2,6 @@
 
 #include "platform/AskingWindow.h"
 #include "platform/ColourDialog.h"
-#include "platform/widgets/BoxPlacement.h"
 
 #include <QColorDialog>
 
@@ -14,7 +13,6 @@ ColourDialogResponder widgetColourDialog(MainWindowSource mainWindow)
         const QColor start(int(initial & 0xFF), int((initial >> 8) & 0xFF),
                            int((initial >> 16) & 0xFF));
         QColorDialog dialog(start, boxParent(AskingWindow::current(), mainWindow()));
-        placeBox(&dialog);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         const QColor chosen = dialog.selectedColor();

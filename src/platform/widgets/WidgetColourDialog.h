@@ -2,11 +2,11 @@
 // Shows the program's colour dialog as a real modal colour dialog. Put in place by the program
 // at start-up.
 #include "platform/ColourDialog.h"
-#include "platform/widgets/BoxPlacement.h"
+#include "platform/widgets/BoxOwner.h"
 
 namespace platform {
 
-// The dialog belongs to the window that asks (BoxPlacement.h), else to the main window (may be
+// The dialog belongs to the window that asks (BoxOwner.h), else to the main window (may be
 // null).
 ColourDialogResponder widgetColourDialog(MainWindowSource mainWindow);
 

@@ -1,18 +1,19 @@
 #include "platform/widgets/WidgetFileDialogs.h"
 
 #include "platform/FileDialogs.h"
-#include "platform/widgets/BoxPlacement.h"
 
 #include <QFileDialog>
 
 namespace platform {
 
-FileDialogResponder widgetFileDialogs(MainWindowSource mainWindow)
+FileDialogResponder widgetFileDialogs(MainWindowSource mainWindow, QtOwnDialogWanted qtOwnDialog)
 {
-    return [mainWindow = std::move(mainWindow)](const FileDialogRequest& request) {
+    return [mainWindow = std::move(mainWindow),
+            qtOwnDialog = std::move(qtOwnDialog)](const FileDialogRequest& request) {
         // An instance rather than the static helpers: only an instance takes a default suffix.
         QFileDialog dialog(boxParent(request.owner, mainWindow()));
-        placeBox(&dialog);
+        // Before anything else is set: the kind decides what holds the settings.
+        dialog.setOption(QFileDialog::DontUseNativeDialog, qtOwnDialog());
         if (!request.title.isEmpty())
             dialog.setWindowTitle(request.title);
         if (!request.filter.isEmpty())

@@ -1,7 +1,6 @@
 #include "platform/widgets/WidgetMessageBox.h"
 
 #include "platform/MessageBox.h"
-#include "platform/widgets/BoxPlacement.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -17,7 +16,6 @@ MessageBoxResponder widgetMessageBoxes(MainWindowSource mainWindow)
 {
     return [mainWindow = std::move(mainWindow)](const MessageBoxRequest& request) {
         QMessageBox box(boxParent(request.owner, mainWindow()));
-        placeBox(&box);
         box.setWindowTitle(request.caption);
         box.setTextFormat(Qt::PlainText);
         box.setText(displayText(request.text));

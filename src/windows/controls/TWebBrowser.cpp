@@ -1,5 +1,7 @@
 #include "windows/controls/TWebBrowser.h"
 
+#include "windows/controls/TWebBrowserPage.h"
+
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -62,8 +64,8 @@ bool TWebBrowser::Navigate(const QString& path)
     if (!info.isFile() || !info.isReadable())
         return false;
     source_ = QUrl::fromLocalFile(info.absoluteFilePath());
+    usePage();
     load(source_);
-    followNewWindowsHere();
     startEngine();
     return true;
 }
@@ -76,15 +78,8 @@ void TWebBrowser::contextMenuEvent(QContextMenuEvent* event)
     for (QWebEnginePage::WebAction entry : kUnservedEntries)
         menu->removeAction(page()->action(entry));
     menu->setSeparatorsCollapsible(true);  // none left doubled or at an end
+    menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
-}
-
-// The page exists only once the engine runs or a document is given (making it starts the
-// engine); both call this.
-void TWebBrowser::followNewWindowsHere()
-{
-    connect(page(), &QWebEnginePage::newWindowRequested, this, &TWebBrowser::openHere,
-            Qt::UniqueConnection);
 }
 
 void TWebBrowser::openHere(QWebEngineNewWindowRequest& request)
@@ -117,9 +112,19 @@ void TWebBrowser::startEngine()
     if (engineStarted_ || !isVisible())
         return;
     engineStarted_ = true;
+    usePage();
     QShowEvent shown;
-    QWebEngineView::showEvent(&shown);  // makes the page and tells the engine it is seen
-    followNewWindowsHere();
+    QWebEngineView::showEvent(&shown);  // tells the engine the page is seen
+}
+
+void TWebBrowser::usePage()
+{
+    // Made when first needed rather than with the browser: a page starts the engine.
+    if (pageMade_)
+        return;
+    pageMade_ = true;
+    setPage(new TWebBrowserPage(this));
+    connect(page(), &QWebEnginePage::newWindowRequested, this, &TWebBrowser::openHere);
 }
 
 }  // namespace controls

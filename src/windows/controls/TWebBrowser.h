@@ -1,10 +1,10 @@
 #pragma once
 // The main window's embedded browser: shows local HTML documents (help pages, the start page,
 // a template) as a web browser shows them, with style sheets, pictures and frames; links open
-// inside it, those that ask for a new window too (it shows one page at a time). Its context menu
-// holds only what it can serve: no saving, no second window. Owned by the main window. A
-// document that is missing or unreadable is ignored; the browser keeps what it showed, and a page
-// that fails to load shows no box.
+// inside it, those that ask for a new window too (it shows one page at a time), and its file
+// inputs choose as TWebBrowserPage says. Its context menu holds only what it can serve: no
+// saving, no second window. Owned by the main window. A document that is missing or unreadable
+// is ignored; the browser keeps what it showed, and a page that fails to load shows no box.
 #include <QUrl>
 #include <QWebEngineView>
 
@@ -32,11 +32,12 @@ protected:
 
 private:
     void startEngine();
-    void followNewWindowsHere();
+    void usePage();
     void openHere(QWebEngineNewWindowRequest& request);
 
     QUrl source_;
     bool engineStarted_ = false;
+    bool pageMade_ = false;
 };
 
 }  // namespace controls

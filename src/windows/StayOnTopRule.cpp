@@ -1,4 +1,4 @@
-#include "platform/widgets/BoxPlacement.h"
+#include "windows/StayOnTopRule.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -7,12 +7,12 @@
 #include <QWindow>
 #include <algorithm>
 
-namespace platform {
+namespace windows {
 
 namespace {
 
 // Marks a hint this rule gave, so it can be taken back; a window's own hint carries no mark.
-constexpr const char* kGivenOnTop = "platform_givenStaysOnTop";
+constexpr const char* kGivenOnTop = "windows_givenStaysOnTop";
 
 // A window of its own with a frame: not a menu, tooltip or other popup.
 bool isFramedWindow(const QWidget* widget)
@@ -39,6 +39,22 @@ void giveStaysOnTop(QWidget* window, bool onTop)
         native->setFlags(window->windowFlags());
 }
 
+// Gives a window that opens its place: the hint when needed, and none otherwise (a window shown
+// again and again gets it only while it is needed).
+void placeOpeningWindow(QWidget* window)
+{
+    if (!staysOnTopByItsOwnMaking(window))
+        giveStaysOnTop(window, newWindowsStayOnTop());
+}
+
+void takeBackGivenHints()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->property(kGivenOnTop).toBool())
+            giveStaysOnTop(window, false);
+    }
+}
+
 class WindowPlacer : public QObject {
 public:
     using QObject::QObject;
@@ -49,40 +65,26 @@ protected:
         const QEvent::Type type = event->type();
         if ((type != QEvent::Show && type != QEvent::Hide) || !watched->isWidgetType())
             return false;
+        // A window minimised or restored (by the window manager, or through its state) gets a
+        // spontaneous hide or show: it is neither closed nor opened, and keeps its place.
+        if (event->spontaneous())
+            return false;
         auto* window = static_cast<QWidget*>(watched);
         if (!isFramedWindow(window))
             return false;
         // A widget's show event comes before its native window is mapped: the hint set now is
         // the one the window manager sees when the window appears.
         if (type == QEvent::Show)
-            placeBox(window);
-        else if (staysOnTopByItsOwnMaking(window) && !boxMustStayOnTop())
+            placeOpeningWindow(window);
+        else if (staysOnTopByItsOwnMaking(window) && !newWindowsStayOnTop())
             takeBackGivenHints();
         return false;
-    }
-
-private:
-    static void takeBackGivenHints()
-    {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->property(kGivenOnTop).toBool())
-                giveStaysOnTop(window, false);
-        }
     }
 };
 
 }  // namespace
 
-QWidget* boxParent(QObject* asking, QWidget* mainWindow)
-{
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    if (auto* widget = qobject_cast<QWidget*>(asking); widget && widget->window()->isVisible())
-        return widget->window();
-    return mainWindow;
-}
-
-bool boxMustStayOnTop()
+bool newWindowsStayOnTop()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* window) {
@@ -91,13 +93,7 @@ bool boxMustStayOnTop()
     });
 }
 
-void placeBox(QWidget* box)
-{
-    if (!staysOnTopByItsOwnMaking(box))
-        giveStaysOnTop(box, boxMustStayOnTop());
-}
-
-void placeEveryWindow()
+void switchOnStayOnTopRule()
 {
     static QPointer<WindowPlacer> placer;
     if (placer)
@@ -106,4 +102,4 @@ void placeEveryWindow()
     QCoreApplication::instance()->installEventFilter(placer);
 }
 
-}  // namespace platform
+}  // namespace windows
