@@ -393,6 +393,31 @@ bool flatBelowEarlyEnd(DecodeState& s, const Image& picture, int written)
     return true;
 }
 
+// Sets the picture's size for a decode without writing a sample: its buffer (reused when large
+// enough) is only reserved, and grows with the rows the decoder writes (growPicture), so a decode
+// that fails after a few rows touches only their memory.
+void startPicture(Image& picture, int width, int height, int channels)
+{
+    const std::size_t size = std::size_t(width) * height * channels;
+    if (size > picture.pixels.capacity()) {
+        picture.pixels = {};  // nothing to copy into the new buffer
+        picture.pixels.reserve(size);
+    } else if (picture.pixels.size() > size) {
+        picture.pixels.resize(size);
+    }
+    picture.width = width;
+    picture.height = height;
+    picture.channels = channels;
+}
+
+// Makes the picture's rows [0, rows) usable.
+void growPicture(Image& picture, int rows)
+{
+    const std::size_t size = std::size_t(rows) * picture.width * picture.channels;
+    if (size > picture.pixels.size())
+        picture.pixels.resize(size);  // within the reserved buffer
+}
+
 // Keeps the picture's first channel alone, in place.
 void keepFirstChannel(Image& picture)
 {
@@ -493,7 +518,7 @@ bool decode(const DecodeRequest& request, DecodeState& s, DecodedJpeg& out)
     const int width = static_cast<int>(s.cinfo.output_width);
     const int height = static_cast<int>(s.cinfo.output_height);
     try {
-        out.picture.reshape(width, height, s.cinfo.output_components);
+        startPicture(out.picture, width, height, s.cinfo.output_components);
     } catch (const std::bad_alloc&) {
         s.tooLarge = true;
         return false;
@@ -502,6 +527,7 @@ bool decode(const DecodeRequest& request, DecodeState& s, DecodedJpeg& out)
     while (s.cinfo.output_scanline < s.cinfo.output_height) {
         const int first = static_cast<int>(s.cinfo.output_scanline);
         const int count = std::min(16, height - first);
+        growPicture(out.picture, first + count);
         for (int i = 0; i < count; ++i)
             rows[i] = out.picture.row(first + i);
         jpeg_read_scanlines(&s.cinfo, rows, static_cast<JDIMENSION>(count));

@@ -371,6 +371,25 @@ TEST(JpegCodec, ArithmeticCodedDataEndingBeforeItsLastRowIsDamage)
     }
 }
 
+TEST(JpegCodec, AReusedPictureBufferGivesTheSamePictureAsAFreshOne)
+{
+    // The thumbnailer decodes picture after picture into one buffer, larger and smaller.
+    TempTree tree;
+    const QString large = tree.write(QStringLiteral("large.jpg"), TestJpeg::make(640, 480).bytes());
+    const QString small = tree.write(QStringLiteral("small.jpg"), TestJpeg::make(200, 100).bytes());
+    picture::DecodedJpeg reused;
+    for (const QString& path : {large, small, large}) {
+        QString error;
+        ASSERT_TRUE(picture::DecodeFileForBox(path, {640, 480}, false, reused, &error))
+            << error.toStdString();
+        const auto fresh = picture::DecodeJpegFile(path, 1, &error);
+        ASSERT_TRUE(fresh) << error.toStdString();
+        EXPECT_EQ(reused.picture.width, fresh->width);
+        EXPECT_EQ(reused.picture.height, fresh->height);
+        EXPECT_EQ(reused.picture.pixels, fresh->pixels);
+    }
+}
+
 TEST(PictureHeader, AFileIsReadInPiecesNeverWhole)
 {
     // The picture followed by 64 GiB of nothing (a sparse file): whoever read the whole file into
