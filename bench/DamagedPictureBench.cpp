@@ -2,6 +2,10 @@
 // stated), as the thumbnail list meets it:
 //  - its decode at each base size and at 1/8: the time to fail, and the memory the decode
 //    reserved on the decode budget for it (reserved_MB);
+//  - the two such pictures that pass the floor of too few bytes, decoded at full size: the
+//    Huffman-coded one followed by 800 KB of random bytes, and the arithmetic-coded one (which has
+//    no floor): the time to fail, the memory reserved, and the memory the process touched for
+//    the first time (touched_MB, from its page faults);
 //  - the thumbnail list's load of 500 photos with and without ten such files in front of them.
 //
 //   build/bench/galvora_window_bench --benchmark_filter=Damaged
@@ -17,12 +21,24 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
+using testsupport::TestJpeg;
+
 // 8 x 8 picture data whose frame header states 16384 x 16384.
-testsupport::TestJpeg damagedPicture()
+TestJpeg damagedPicture()
 {
-    return testsupport::TestJpeg::make(8, 8).claimingSize(16384, 16384);
+    return TestJpeg::statingLargeSize();
+}
+
+// The pages this process has touched for the first time so far.
+long pagesTouched()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 void BM_DamagedPictureDecode(benchmark::State& state)
@@ -45,6 +61,33 @@ void BM_DamagedPictureDecode(benchmark::State& state)
     state.counters["reserved_MB"] = double(reserved) / (1 << 20);
 }
 
+void BM_DamagedPictureAtFullSize(benchmark::State& state)
+{
+    const bool arithmetic = state.range(0) != 0;
+    const TestJpeg picture = arithmetic
+        ? TestJpeg::statingLargeSize({.arithmetic = true}, TestJpeg::kFlatEndingQuality)
+        : TestJpeg::paddedStatingLargeSize();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("damaged.jpg"));
+    if (!picture.save(path)) {
+        state.SkipWithError("cannot write the picture");
+        return;
+    }
+    picture::TakeDecodeMemoryPeak();
+    std::int64_t reserved = 0;
+    long touched = 0;
+    for (auto _ : state) {
+        const long before = pagesTouched();
+        QString error;
+        if (picture::DecodeUprightJpegFile(path, 1, &error))
+            state.SkipWithError("the damaged picture was decoded");
+        touched = std::max(touched, pagesTouched() - before);
+        reserved = std::max(reserved, picture::TakeDecodeMemoryPeak().bytes);
+    }
+    state.counters["reserved_MB"] = double(reserved) / (1 << 20);
+    state.counters["touched_MB"] = double(touched) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 // 500 photos of 1600 x 1200, and `damaged` damaged files whose names come first in the list.
 void BM_DamagedFilesInThumbnailList(benchmark::State& state)
 {
@@ -65,6 +108,12 @@ BENCHMARK(BM_DamagedPictureDecode)
     ->Arg(2)
     ->Arg(4)
     ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_DamagedPictureAtFullSize)
+    ->ArgName("arithmetic")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_DamagedFilesInThumbnailList)

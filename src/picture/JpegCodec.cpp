@@ -245,6 +245,10 @@ struct DecodeState {
     bool tooLarge = false;
     int claimedWidth = 0, claimedHeight = 0;
     std::int64_t shortData = -1;  // the bytes of picture data, when too few for the stated size
+    // Arithmetic coding: output rows from here on must be one flat colour (see noteEarlyEnd); -1
+    // while the data has not ended early. And the output rows checked against it so far.
+    int firstFlatRow = -1;
+    int checkedRows = 0;
 };
 
 // Memory libjpeg may take for its own buffers (a progressive picture keeps all its coefficients).
@@ -278,9 +282,9 @@ std::int64_t decodeMemory(j_decompress_ptr cinfo)
 
 // The fewest bytes of picture data that can fill the stated size, known from the header: with
 // Huffman coding every block of a scan that codes the DC coefficients takes at least one bit,
-// the shortest code there is. Arithmetic coding and a first scan without DC coefficients give no
-// such floor (0). Picture data shorter than this is cut or damaged, whatever the decoder makes
-// of it.
+// the shortest code there is. Arithmetic coding (whose data may end early: noteEarlyEnd) and a
+// first scan without DC coefficients give no such floor (0). Picture data shorter than this is
+// cut or damaged, whatever the decoder makes of it.
 std::int64_t leastPictureDataBytes(j_decompress_ptr cinfo)
 {
     if (cinfo->arith_code || cinfo->Ss != 0)
@@ -328,6 +332,100 @@ bool usedCoefficientsComplete(j_decompress_ptr cinfo)
                     return false;
     }
     return true;
+}
+
+int minDctScaledSize(j_decompress_ptr cinfo)
+{
+#if JPEG_LIB_VERSION >= 70
+    return cinfo->min_DCT_v_scaled_size;
+#else
+    return cinfo->min_DCT_scaled_size;
+#endif
+}
+
+// Arithmetic coding may end a scan's data before its last block: the decoder then meets the
+// next marker and reads zeros for the rest. An encoder ends a scan that way when every block left
+// repeats the one before it in what the scan codes, which a flat field below the picture does (or
+// a progressive picture's band with nothing more below); data cut short ends that way too, and
+// its zeros decode to stripes and fields. So where the scan holding every block's first DC values
+// ends early:
+//  - if it is the picture's only scan, the rows below the row of blocks where it ended must be
+//    one flat colour;
+//  - where its data reached less than half the rows, the picture must be one flat colour
+//    throughout: so ends the data of a small picture whose header states a far larger size.
+// (A progressive picture cut short misses scans: see decode.) Called after each decoder step.
+void noteEarlyEnd(DecodeState& s)
+{
+    j_decompress_ptr cinfo = &s.cinfo;
+    const int marker = cinfo->unread_marker;
+    if (!cinfo->arith_code || s.firstFlatRow >= 0 || marker == 0
+        || (marker >= JPEG_RST0 && marker <= JPEG_RST0 + 7)  // a restart: the data goes on
+        || cinfo->input_iMCU_row >= cinfo->total_iMCU_rows || cinfo->Ss != 0 || cinfo->Ah != 0
+        || cinfo->comps_in_scan != cinfo->num_components)
+        return;
+    const int reached = static_cast<int>(cinfo->input_iMCU_row) * cinfo->max_v_samp_factor
+        * minDctScaledSize(cinfo);
+    const int height = static_cast<int>(cinfo->output_height);
+    if (height - reached > reached)
+        s.firstFlatRow = 0;
+    else if (!jpeg_has_multiple_scans(cinfo))
+        s.firstFlatRow = reached + 1;  // the first row below takes colour from above (upsampling)
+}
+
+// Whether the output rows written so far are one flat colour from s.firstFlatRow on.
+bool flatBelowEarlyEnd(DecodeState& s, const Image& picture, int written)
+{
+    if (s.firstFlatRow < 0 || written <= s.firstFlatRow)
+        return true;
+    const std::size_t rowBytes = std::size_t(picture.width) * picture.channels;
+    const std::uint8_t* flat = picture.row(s.firstFlatRow);
+    int y = std::max(s.checkedRows, s.firstFlatRow);
+    if (y == s.firstFlatRow) {
+        for (std::size_t i = picture.channels; i < rowBytes; ++i)
+            if (flat[i] != flat[i - picture.channels])
+                return false;
+        ++y;
+    }
+    for (; y < written; ++y)
+        if (std::memcmp(picture.row(y), flat, rowBytes) != 0)
+            return false;
+    s.checkedRows = written;
+    return true;
+}
+
+// Sets the picture's size for a decode without writing a sample: its buffer (reused when large
+// enough) is only reserved, and grows with the rows the decoder writes (growPicture), so a decode
+// that fails after a few rows touches only their memory.
+void startPicture(Image& picture, int width, int height, int channels)
+{
+    const std::size_t size = std::size_t(width) * height * channels;
+    if (size > picture.pixels.capacity()) {
+        picture.pixels = {};  // nothing to copy into the new buffer
+        picture.pixels.reserve(size);
+    } else if (picture.pixels.size() > size) {
+        picture.pixels.resize(size);
+    }
+    picture.width = width;
+    picture.height = height;
+    picture.channels = channels;
+}
+
+// Makes the picture's rows [0, rows) usable.
+void growPicture(Image& picture, int rows)
+{
+    const std::size_t size = std::size_t(rows) * picture.width * picture.channels;
+    if (size > picture.pixels.size())
+        picture.pixels.resize(size);  // within the reserved buffer
+}
+
+// Keeps the picture's first channel alone, in place.
+void keepFirstChannel(Image& picture)
+{
+    const std::size_t samples = std::size_t(picture.width) * picture.height;
+    for (std::size_t i = 0; i < samples; ++i)
+        picture.pixels[i] = picture.pixels[i * picture.channels];
+    picture.pixels.resize(samples);
+    picture.channels = 1;
 }
 
 bool decode(const DecodeRequest& request, DecodeState& s, DecodedJpeg& out)
@@ -385,7 +483,11 @@ bool decode(const DecodeRequest& request, DecodeState& s, DecodedJpeg& out)
     s.cinfo.scale_denom = denominator;
     const bool grey = request.greyscale
         || (!request.forBox && s.cinfo.jpeg_color_space == JCS_GRAYSCALE);
-    s.cinfo.out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    // Arithmetic-coded colour wanted grey is decoded in colour all the same, so that the check of
+    // an early end sees the colour too; the grey samples are then its brightness channel.
+    const bool greyFromColour =
+        grey && s.cinfo.arith_code && s.cinfo.jpeg_color_space == JCS_YCbCr;
+    s.cinfo.out_color_space = greyFromColour ? JCS_YCbCr : grey ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_calc_output_dimensions(&s.cinfo);
     const std::int64_t needed = decodeMemory(&s.cinfo);
     ReserveDecodeMemory(needed);
@@ -402,6 +504,10 @@ bool decode(const DecodeRequest& request, DecodeState& s, DecodedJpeg& out)
     if (progressive) {
         for (;;) {
             const int read = jpeg_consume_input(&s.cinfo);
+            noteEarlyEnd(s);
+            // The file ended before the scans the picture needs: cut short.
+            if (read == JPEG_REACHED_EOI && !usedCoefficientsComplete(&s.cinfo))
+                WARNMS(&s.cinfo, JWRN_HIT_MARKER);
             if (read == JPEG_REACHED_EOI || read == JPEG_SUSPENDED
                 || (read == JPEG_SCAN_COMPLETED && usedCoefficientsComplete(&s.cinfo)))
                 break;
@@ -412,7 +518,7 @@ bool decode(const DecodeRequest& request, DecodeState& s, DecodedJpeg& out)
     const int width = static_cast<int>(s.cinfo.output_width);
     const int height = static_cast<int>(s.cinfo.output_height);
     try {
-        out.picture.reshape(width, height, s.cinfo.output_components);
+        startPicture(out.picture, width, height, s.cinfo.output_components);
     } catch (const std::bad_alloc&) {
         s.tooLarge = true;
         return false;
@@ -421,14 +527,20 @@ bool decode(const DecodeRequest& request, DecodeState& s, DecodedJpeg& out)
     while (s.cinfo.output_scanline < s.cinfo.output_height) {
         const int first = static_cast<int>(s.cinfo.output_scanline);
         const int count = std::min(16, height - first);
+        growPicture(out.picture, first + count);
         for (int i = 0; i < count; ++i)
             rows[i] = out.picture.row(first + i);
         jpeg_read_scanlines(&s.cinfo, rows, static_cast<JDIMENSION>(count));
+        noteEarlyEnd(s);
+        if (!flatBelowEarlyEnd(s, out.picture, static_cast<int>(s.cinfo.output_scanline)))
+            WARNMS(&s.cinfo, JWRN_HIT_MARKER);  // the same damage as a cut Huffman-coded picture
     }
     if (progressive)
         jpeg_finish_output(&s.cinfo);  // the rest of the file is not needed
     else
         jpeg_finish_decompress(&s.cinfo);
+    if (greyFromColour)
+        keepFirstChannel(out.picture);
     return true;
 }
 

@@ -228,10 +228,10 @@ std::vector<DecodePath> everyDecodePath()
 }
 
 // A flat picture: its Huffman-coded data comes close to one bit per block.
-QByteArray flatPicture(int width, int height, bool progressive)
+QByteArray flatPicture(int width, int height, TestJpeg::Coding coding)
 {
     const std::vector<unsigned char> rgb(size_t(width) * height * 3, 90);
-    return TestJpeg::encode(rgb.data(), width, height, progressive, 75).bytes();
+    return TestJpeg::encode(rgb.data(), width, height, coding, 75).bytes();
 }
 }  // namespace
 
@@ -239,10 +239,16 @@ TEST(JpegCodec, PictureDataThatCanFillItsSizeIsDecodedHoweverShortItIs)
 {
     // A flat progressive picture's first scan takes one bit per block, the least Huffman coding
     // can take: its whole file (about 19 KB) is only twice what the 73,728 blocks of 2048 x 1536
-    // need at the least. A flat baseline picture is the shortest of its kind.
+    // need at the least, and with every DC value in that one scan (none refined later) hardly
+    // more than that. A flat baseline picture is the shortest of its kind. Arithmetic coding
+    // writes a flat picture in next to nothing (212 bytes): its data ends in the first row.
     const NamedBytes cases[] = {
-        {"flat baseline", flatPicture(2048, 1536, false)},
-        {"flat progressive", flatPicture(2048, 1536, true)},
+        {"flat baseline", flatPicture(2048, 1536, {})},
+        {"flat progressive", flatPicture(2048, 1536, {.progressive = true})},
+        {"flat progressive, every DC value in one scan", flatPicture(2048, 1536, {.dcInOneScan = true})},
+        {"flat arithmetic-coded", flatPicture(2048, 1536, {.arithmetic = true})},
+        {"flat arithmetic-coded progressive",
+         flatPicture(2048, 1536, {.progressive = true, .arithmetic = true})},
     };
     TempTree tree;
     for (const NamedBytes& c : cases) {
@@ -280,6 +286,107 @@ TEST(JpegCodec, PictureDataTooShortForItsSizeIsRefusedBeforeAnyMemoryIsReserved)
             EXPECT_EQ(picture::TakeDecodeMemoryPeak().decodes, 0);
         }
         EXPECT_TRUE(ReadPictureDimensions(path)) << c.name;  // the header alone is still read
+    }
+}
+
+namespace {
+// The picture data cut there and closed with an end marker, as a repair would.
+QByteArray cutAndClosed(const QByteArray& bytes, qsizetype length)
+{
+    return bytes.left(length) + QByteArray("\xFF\xD9", 2);
+}
+}  // namespace
+
+TEST(JpegCodec, ArithmeticCodedPicturesDecodeWhereverTheirDataEnds)
+{
+    // Arithmetic coding writes nothing for blocks that repeat the one before: the data of a
+    // picture in a flat frame ends before its last row, and the decoder reads zeros for the rest.
+    // Each picture decodes to the samples of its Huffman-coded twin (the same coefficients).
+    struct Case {
+        const char* name;
+        TestJpeg::Coding coding;
+        int frame;
+    };
+    const Case cases[] = {
+        {"photo", {.arithmetic = true}, 0},
+        {"progressive photo", {.progressive = true, .arithmetic = true}, 0},
+        {"photo in a flat frame", {.arithmetic = true}, 32},
+        // Its data ends at a row of blocks: the row below takes colour from it (upsampling).
+        {"photo on a wide flat ground", {.arithmetic = true}, 160},
+        {"progressive photo in a flat frame", {.progressive = true, .arithmetic = true}, 32},
+    };
+    TempTree tree;
+    for (const Case& c : cases) {
+        const QByteArray bytes = TestJpeg::photo(640, 480, c.coding, c.frame).bytes();
+        const QString path = tree.write(QStringLiteral("arithmetic.jpg"), bytes);
+        for (const DecodePath& decode : everyDecodePath()) {
+            SCOPED_TRACE(std::string(c.name) + ", " + decode.name);
+            EXPECT_EQ(decode.decode(path, bytes).toStdString(), "");
+        }
+        TestJpeg::Coding huffman = c.coding;
+        huffman.arithmetic = false;
+        const QByteArray twin = TestJpeg::photo(640, 480, huffman, c.frame).bytes();
+        const auto decoded = picture::DecodeJpeg(bytes, 1, nullptr);
+        const auto twinDecoded = picture::DecodeJpeg(twin, 1, nullptr);
+        ASSERT_TRUE(decoded && twinDecoded) << c.name;
+        EXPECT_EQ(decoded->pixels, twinDecoded->pixels) << c.name;
+        const auto grey = picture::DecodeForBox(bytes, {120, 90}, true, nullptr);
+        const auto twinGrey = picture::DecodeForBox(twin, {120, 90}, true, nullptr);
+        ASSERT_TRUE(grey && twinGrey) << c.name;
+        EXPECT_EQ(grey->picture.channels, 1);
+        EXPECT_EQ(grey->picture.pixels, twinGrey->picture.pixels) << c.name;
+    }
+}
+
+TEST(JpegCodec, ArithmeticCodedDataEndingBeforeItsLastRowIsDamage)
+{
+    // The arithmetic decoder meets a marker without a warning and reads zeros for the rest, which
+    // would make a cut picture, or one whose header states more than its data holds, a whole
+    // picture of stripes and flat fields.
+    const QByteArray photo = TestJpeg::photo(640, 480, {.arithmetic = true}).bytes();
+    const QByteArray progressive =
+        TestJpeg::photo(640, 480, {.progressive = true, .arithmetic = true}).bytes();
+    const qsizetype firstScan = progressive.indexOf("\xFF\xDA");
+    const qsizetype secondScan = progressive.indexOf("\xFF\xDA", firstScan + 2);
+    const NamedBytes cases[] = {
+        {"8 x 8 stating 16384 x 16384", TestJpeg::statingLargeSize({.arithmetic = true}).bytes()},
+        // Decoded, the rest is one flat field as an encoder would write it; but the data ends in
+        // the first of 1024 rows.
+        {"8 x 8 stating 16384 x 16384, flat past its data",
+         TestJpeg::statingLargeSize({.arithmetic = true}, TestJpeg::kFlatEndingQuality).bytes()},
+        {"cut after a tenth", cutAndClosed(photo, photo.size() / 10)},
+        {"cut in the middle", cutAndClosed(photo, photo.size() / 2)},
+        {"cut after nine tenths", cutAndClosed(photo, photo.size() * 9 / 10)},
+        {"progressive, cut in its first scan",
+         cutAndClosed(progressive, (firstScan + secondScan) / 2)},
+    };
+    TempTree tree;
+    for (const NamedBytes& c : cases) {
+        const QString path = tree.write(QStringLiteral("cut.jpg"), c.bytes);
+        for (const DecodePath& decode : everyDecodePath()) {
+            SCOPED_TRACE(std::string(c.name) + ", " + decode.name);
+            const QString error = decode.decode(path, c.bytes);
+            EXPECT_TRUE(error.startsWith(QStringLiteral("Corrupt JPEG data: "))) << error.toStdString();
+        }
+    }
+}
+
+TEST(JpegCodec, AReusedPictureBufferGivesTheSamePictureAsAFreshOne)
+{
+    // The thumbnailer decodes picture after picture into one buffer, larger and smaller.
+    TempTree tree;
+    const QString large = tree.write(QStringLiteral("large.jpg"), TestJpeg::make(640, 480).bytes());
+    const QString small = tree.write(QStringLiteral("small.jpg"), TestJpeg::make(200, 100).bytes());
+    picture::DecodedJpeg reused;
+    for (const QString& path : {large, small, large}) {
+        QString error;
+        ASSERT_TRUE(picture::DecodeFileForBox(path, {640, 480}, false, reused, &error))
+            << error.toStdString();
+        const auto fresh = picture::DecodeJpegFile(path, 1, &error);
+        ASSERT_TRUE(fresh) << error.toStdString();
+        EXPECT_EQ(reused.picture.width, fresh->width);
+        EXPECT_EQ(reused.picture.height, fresh->height);
+        EXPECT_EQ(reused.picture.pixels, fresh->pixels);
     }
 }
 

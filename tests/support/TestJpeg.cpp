@@ -1,6 +1,8 @@
 #include "support/TestJpeg.h"
 
 #include <QFile>
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <jpeglib.h>
 #include <vector>
@@ -10,8 +12,15 @@ namespace testsupport {
 namespace {
 // Encodes rows that `fill` writes, one at a time (RGB, width x 3 samples).
 template <typename Fill>
-QByteArray encodeRows(int width, int height, bool progressive, int quality, Fill fill)
+QByteArray encodeRows(int width, int height, TestJpeg::Coding coding, int quality, Fill fill)
 {
+    // The DC values of the three components in one scan, then the AC values of each.
+    static const jpeg_scan_info kDcInOneScan[] = {
+        {3, {0, 1, 2, 0}, 0, 0, 0, 0},
+        {1, {0, 0, 0, 0}, 1, 63, 0, 0},
+        {1, {1, 0, 0, 0}, 1, 63, 0, 0},
+        {1, {2, 0, 0, 0}, 1, 63, 0, 0},
+    };
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr jerr{};
     cinfo.err = jpeg_std_error(&jerr);
@@ -25,8 +34,13 @@ QByteArray encodeRows(int width, int height, bool progressive, int quality, Fill
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
-    if (progressive)
+    if (coding.dcInOneScan) {
+        cinfo.scan_info = kDcInOneScan;
+        cinfo.num_scans = 4;
+    } else if (coding.progressive) {
         jpeg_simple_progression(&cinfo);
+    }
+    cinfo.arith_code = coding.arithmetic ? TRUE : FALSE;
     jpeg_start_compress(&cinfo, TRUE);
     std::vector<unsigned char> row(static_cast<size_t>(width) * 3);
     while (cinfo.next_scanline < cinfo.image_height) {
@@ -43,8 +57,13 @@ QByteArray encodeRows(int width, int height, bool progressive, int quality, Fill
 
 TestJpeg TestJpeg::make(int width, int height, bool progressive, int quality)
 {
+    return make(width, height, Coding{.progressive = progressive}, quality);
+}
+
+TestJpeg TestJpeg::make(int width, int height, Coding coding, int quality)
+{
     TestJpeg picture;
-    picture.bytes_ = encodeRows(width, height, progressive, quality, [&](int y, unsigned char* row) {
+    picture.bytes_ = encodeRows(width, height, coding, quality, [&](int y, unsigned char* row) {
         for (int x = 0; x < width; ++x) {
             row[x * 3 + 0] = static_cast<unsigned char>(x * 255 / (width > 1 ? width - 1 : 1));
             row[x * 3 + 1] = static_cast<unsigned char>(y * 255 / (height > 1 ? height - 1 : 1));
@@ -58,16 +77,73 @@ TestJpeg TestJpeg::make(int width, int height, bool progressive, int quality)
 TestJpeg TestJpeg::encode(const unsigned char* rgb, int width, int height, bool progressive,
                           int quality)
 {
+    return encode(rgb, width, height, Coding{.progressive = progressive}, quality);
+}
+
+TestJpeg TestJpeg::encode(const unsigned char* rgb, int width, int height, Coding coding,
+                          int quality)
+{
     TestJpeg picture;
-    picture.bytes_ = encodeRows(width, height, progressive, quality, [&](int y, unsigned char*) {
+    picture.bytes_ = encodeRows(width, height, coding, quality, [&](int y, unsigned char*) {
         return const_cast<unsigned char*>(rgb + static_cast<size_t>(y) * width * 3);
     });
     return picture;
 }
 
+TestJpeg TestJpeg::photo(int width, int height, Coding coding, int frame)
+{
+    std::uint32_t state = 2463534242u;
+    const auto sample = [](int value) { return static_cast<unsigned char>(std::clamp(value, 0, 255)); };
+    TestJpeg picture;
+    picture.bytes_ = encodeRows(width, height, coding, 90, [&](int y, unsigned char* row) {
+        for (int x = 0; x < width; ++x) {
+            unsigned char* pixel = row + x * 3;
+            if (x < frame || y < frame || x >= width - frame || y >= height - frame) {
+                pixel[0] = 240;
+                pixel[1] = 230;
+                pixel[2] = 200;
+                continue;
+            }
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            const int grain = static_cast<int>(state & 15) - 8;
+            pixel[0] = sample(x * 255 / width + grain);
+            pixel[1] = sample(y * 255 / height + grain);
+            pixel[2] = sample(((x ^ y) >> 4 & 0x7F) + grain);
+        }
+        return row;
+    });
+    return picture;
+}
+
+TestJpeg TestJpeg::statingLargeSize(Coding coding, int quality)
+{
+    return make(8, 8, coding, quality).claimingSize(16384, 16384);
+}
+
+TestJpeg TestJpeg::paddedStatingLargeSize()
+{
+    QByteArray noise(800 * 1024, Qt::Uninitialized);
+    std::uint32_t state = 88172645u;
+    for (char& byte : noise) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        byte = static_cast<char>(state >> 24);
+    }
+    return statingLargeSize().append(noise);
+}
+
 TestJpeg& TestJpeg::truncateTo(qsizetype length)
 {
     bytes_.truncate(length);
+    return *this;
+}
+
+TestJpeg& TestJpeg::append(const QByteArray& bytes)
+{
+    bytes_ += bytes;
     return *this;
 }
 
@@ -129,7 +205,7 @@ TestJpeg& TestJpeg::claimingSize(int width, int height)
     qsizetype pos = 2;  // after SOI
     while (pos + 9 <= bytes_.size() && static_cast<unsigned char>(bytes_[pos]) == 0xFF) {
         const auto code = static_cast<unsigned char>(bytes_[pos + 1]);
-        if (code >= 0xC0 && code <= 0xC2) {
+        if ((code >= 0xC0 && code <= 0xC2) || code == 0xC9 || code == 0xCA) {
             bytes_[pos + 5] = char(height >> 8);
             bytes_[pos + 6] = char(height & 0xFF);
             bytes_[pos + 7] = char(width >> 8);
