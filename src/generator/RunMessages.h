@@ -144,7 +144,7 @@ inline QString thumbnailsMissing(const QString& thumbnailDir, const QStringList&
     return text
         + QStringLiteral("\rMaybe the thumbnail directory is write protected or not a directory,\r"
                          "a picture is damaged, or its name holds a line break.\r"
-                         "Your pages are created, but without these thumbnails.");
+                         "Your pages will be created without these thumbnails.");
 }
 
 inline QString templateNotLoaded(const QString& templateFile)

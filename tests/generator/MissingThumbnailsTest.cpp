@@ -128,10 +128,27 @@ TEST_P(MissingThumbnailsRun, AreNamedInOneBoxAndThePagesAreWrittenAndShown)
         EXPECT_TRUE(errors.isEmpty()) << errors.value(0).toStdString();
     } else {
         ASSERT_EQ(errors.size(), 1);
-        EXPECT_EQ(errors.front(), generator::messages::thumbnailsMissing(thumbnails, c.missing, wanted.size()));
-        // The first few by name, the rest by their number.
-        for (qsizetype i = generator::messages::kMissingThumbnailsNamed; i < c.missing.size(); ++i)
-            EXPECT_FALSE(errors.front().contains(c.missing.at(i))) << c.missing.at(i).toStdString();
+        const QString& text = errors.front();
+        EXPECT_EQ(text, generator::messages::thumbnailsMissing(thumbnails, c.missing, wanted.size()));
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Unable to create %1 of %2 thumbnails !\r\r")
+                                        .arg(c.missing.size())
+                                        .arg(wanted.size())))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains("\r" + thumbnails + "\r")) << text.toStdString();
+        // The first few by name, one a line (a line break in a name shows as a sign), the rest by
+        // their number.
+        const qsizetype named = generator::messages::kMissingThumbnailsNamed;
+        for (qsizetype i = 0; i < c.missing.size() && i < named; ++i) {
+            QString shown = c.missing.at(i);
+            shown.replace('\r', QChar(0x21B5)).replace('\n', QChar(0x21B5));
+            EXPECT_TRUE(text.contains("\r" + shown + "\r")) << shown.toStdString();
+        }
+        for (qsizetype i = named; i < c.missing.size(); ++i)
+            EXPECT_FALSE(text.contains(c.missing.at(i))) << c.missing.at(i).toStdString();
+        if (c.missing.size() > named) {
+            EXPECT_TRUE(text.contains(QStringLiteral("\r... and %1 more\r").arg(c.missing.size() - named)))
+                << text.toStdString();
+        }
     }
     // What the box leaves out was made.
     for (const QString& name : wanted) {
