@@ -3,6 +3,7 @@
 #include "generator/CommandSearch.h"
 #include "generator/NeededFiles.h"
 #include "generator/TemplateCommands.h"
+#include "platform/TextFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +33,7 @@ QString readText(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    return QString::fromUtf8(file.readAll());
+    return platform::decodeText(file.readAll());  // as the program reads a template
 }
 
 // What in a text version 2 would leave in the pages as typed: a "$...$" that is none of its

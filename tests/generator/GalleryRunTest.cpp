@@ -70,6 +70,12 @@ public:
         return pages;
     }
 };
+
+// The rule the refusals of a name below a folder state, word for word (a "\" is allowed there).
+const QString kPageNameRule =
+    QStringLiteral("A page name may not hold \"/\", and it may not be \".\" or \"..\".");
+const QString kDirectoryNameRule =
+    QStringLiteral("A directory name may not hold \"/\", and it may not be \".\" or \"..\".");
 }  // namespace
 
 // A check before the lock: how a row breaks the otherwise good inputs, and the message it gives.
@@ -112,17 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
                        messages::kNoPicCommand},
         BeforeLockCase{"PageNameWithASeparator",
                        [](GalleryRunTest& t) { t.host.options.Additional.PageFileName = "../page"; },
-                       QStringLiteral("The page name \"../page\" cannot be used as a file name !\r"
-                                      "A page name may not hold \"/\", and it may not be \".\" or \"..\".\r"
-                                      "Please enter an other name and try it again !")},
+                       QStringLiteral("The page name \"../page\" cannot be used as a file name !\r") + kPageNameRule
+                           + QStringLiteral("\rPlease enter an other name and try it again !")},
         BeforeLockCase{"FirstPageNameThatIsADirectory",
                        [](GalleryRunTest& t) {
                            t.host.options.Main.usedifferentfirst = true;
                            t.host.options.Additional.FirstPageFileName = "..";
                        },
-                       QStringLiteral("The first page name \"..\" cannot be used as a file name !\r"
-                                      "A page name may not hold \"/\", and it may not be \".\" or \"..\".\r"
-                                      "Please enter an other name and try it again !")}),
+                       QStringLiteral("The first page name \"..\" cannot be used as a file name !\r") + kPageNameRule
+                           + QStringLiteral("\rPlease enter an other name and try it again !")}),
     [](const ::testing::TestParamInfo<BeforeLockCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GalleryRunTest, PictureGalleryGetsOnePagePerPictureWithLinksAndFacts)
@@ -357,9 +361,8 @@ INSTANTIATE_TEST_SUITE_P(
              t.host.options.Thumbnailer.ThumbnailDirName = "../../x";
          },
          "ERROR",
-         QStringLiteral("The thumbnail directory name \"../../x\" cannot be used !\r"
-                        "A directory name may not hold \"/\", and it may not be \".\" or \"..\".\r"
-                        "Please click on the menue \"Thumbnail options\" and enter an other name"),
+         QStringLiteral("The thumbnail directory name \"../../x\" cannot be used !\r") + kDirectoryNameRule
+             + QStringLiteral("\rPlease click on the menue \"Thumbnail options\" and enter an other name"),
          IDOK},
         AfterRescanCase{"ThumbnailStripIntoASubdirectoryPath",
          [](GalleryRunTest& t) {
@@ -367,9 +370,8 @@ INSTANTIATE_TEST_SUITE_P(
              t.host.options.Thumbnailer.ThumbnailDirName = "a/b";
          },
          "ERROR",
-         QStringLiteral("The thumbnail directory name \"a/b\" cannot be used !\r"
-                        "A directory name may not hold \"/\", and it may not be \".\" or \"..\".\r"
-                        "Please click on the menue \"Thumbnail options\" and enter an other name"),
+         QStringLiteral("The thumbnail directory name \"a/b\" cannot be used !\r") + kDirectoryNameRule
+             + QStringLiteral("\rPlease click on the menue \"Thumbnail options\" and enter an other name"),
          IDOK},
         AfterRescanCase{"ThumbnailsIntoThePagesDirectoryItself",
          [](GalleryRunTest& t) {
@@ -377,9 +379,8 @@ INSTANTIATE_TEST_SUITE_P(
              t.host.options.Thumbnailer.ThumbnailDirName = ".";
          },
          "ERROR",
-         QStringLiteral("The thumbnail directory name \".\" cannot be used !\r"
-                        "A directory name may not hold \"/\", and it may not be \".\" or \"..\".\r"
-                        "Please click on the menue \"Thumbnail options\" and enter an other name"),
+         QStringLiteral("The thumbnail directory name \".\" cannot be used !\r") + kDirectoryNameRule
+             + QStringLiteral("\rPlease click on the menue \"Thumbnail options\" and enter an other name"),
          IDOK},
         AfterRescanCase{"DestinationNotConfirmed", [](GalleryRunTest& t) { Q_UNUSED(t); }, "info",
          messages::confirmDestination(QString()), IDCANCEL}),

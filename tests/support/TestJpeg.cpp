@@ -10,6 +10,15 @@
 namespace testsupport {
 
 namespace {
+// The next number of a small, fixed pseudo-random sequence (xorshift): the same pictures each run.
+std::uint32_t nextRandom(std::uint32_t& state)
+{
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return state;
+}
+
 // Encodes rows that `fill` writes, one at a time (RGB, width x 3 samples).
 template <typename Fill>
 QByteArray encodeRows(int width, int height, TestJpeg::Coding coding, int quality, Fill fill)
@@ -104,10 +113,7 @@ TestJpeg TestJpeg::photo(int width, int height, Coding coding, int frame)
                 pixel[2] = 200;
                 continue;
             }
-            state ^= state << 13;
-            state ^= state >> 17;
-            state ^= state << 5;
-            const int grain = static_cast<int>(state & 15) - 8;
+            const int grain = static_cast<int>(nextRandom(state) & 15) - 8;
             pixel[0] = sample(x * 255 / width + grain);
             pixel[1] = sample(y * 255 / height + grain);
             pixel[2] = sample(((x ^ y) >> 4 & 0x7F) + grain);
@@ -126,12 +132,8 @@ TestJpeg TestJpeg::paddedStatingLargeSize()
 {
     QByteArray noise(800 * 1024, Qt::Uninitialized);
     std::uint32_t state = 88172645u;
-    for (char& byte : noise) {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        byte = static_cast<char>(state >> 24);
-    }
+    for (char& byte : noise)
+        byte = static_cast<char>(nextRandom(state) >> 24);
     return statingLargeSize().append(noise);
 }
 

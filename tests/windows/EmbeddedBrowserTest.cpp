@@ -153,14 +153,8 @@ protected:
         return found;
     }
 
-    void runScript(const QString& script)
-    {
-        bool done = false;
-        browser->page()->runJavaScript(script, [&](const QVariant&) { done = true; });
-        waitUntil([&] { return done; });
-    }
-
-    QVariant evaluate(const QString& script)
+    // Runs the script in the page; what it evaluates to.
+    QVariant runScript(const QString& script)
     {
         QVariant result;
         bool done = false;
@@ -179,7 +173,7 @@ protected:
         if (id.isEmpty())
             return QPoint(browser->width() - 20, browser->height() - 20);
         const QVariantList middle =
-            evaluate(QStringLiteral("(() => { const r = document.getElementById('%1')"
+            runScript(QStringLiteral("(() => { const r = document.getElementById('%1')"
                                     ".getBoundingClientRect();"
                                     " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
                          .arg(id))

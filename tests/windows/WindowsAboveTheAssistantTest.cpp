@@ -151,20 +151,20 @@ TEST_F(WindowsAboveTheAssistant, ThePictureChoiceDialogOfARunOpensInFrontAndLeav
 
 // --- The windows the main window's handlers open.
 
+// The program's window `member`, as a table row names it.
+template <auto member>
+QWidget* windowOf(windows::ProgramWindows& w)
+{
+    return (w.*member).get();
+}
+
 struct OpenedWindow {
     const char* name;
-    QDialog* (*window)(windows::ProgramWindows&);
+    QWidget* (*window)(windows::ProgramWindows&);  // a dialog
     std::function<void(windows::ProgramWindows&)> open;
 };
 
 void PrintTo(const OpenedWindow& c, std::ostream* os) { *os << c.name; }
-
-// The program's window `member`, as a table row names it.
-template <auto member>
-QDialog* windowOf(windows::ProgramWindows& w)
-{
-    return (w.*member).get();
-}
 
 // The main window's handler `handler`, run as its menu item or button runs it.
 template <void (windows::TForm1::*handler)()>
@@ -179,7 +179,8 @@ class WindowsAboveTheAssistantPerWindow : public WindowsAboveTheAssistant,
 TEST_P(WindowsAboveTheAssistantPerWindow, TheWindowOpensInFrontOnlyWhileTheAssistantIsShown)
 {
     const OpenedWindow& c = GetParam();
-    QDialog* window = c.window(*windows);
+    auto* window = qobject_cast<QDialog*>(c.window(*windows));
+    ASSERT_NE(window, nullptr) << c.name;
     for (const bool assistantShown : {true, false}) {
         assistant->setVisible(assistantShown);
         Place seen;
@@ -284,18 +285,11 @@ void apply(const Step& step, windows::ProgramWindows& w)
     }
 }
 
-// The program's window `member`.
-template <auto member>
-QWidget* the(windows::ProgramWindows& w)
-{
-    return (w.*member).get();
-}
-
-constexpr auto mainWindow = the<&windows::ProgramWindows::Form1>;
-constexpr auto assistantWindow = the<&windows::ProgramWindows::webassistentwindow>;
-constexpr auto thumbnailOptions = the<&windows::ProgramWindows::ThumbnailerOpt>;
-constexpr auto busyWindow = the<&windows::ProgramWindows::CreationWindow>;
-constexpr auto legend = the<&windows::ProgramWindows::Quickinfo>;
+constexpr auto mainWindow = windowOf<&windows::ProgramWindows::Form1>;
+constexpr auto assistantWindow = windowOf<&windows::ProgramWindows::webassistentwindow>;
+constexpr auto thumbnailOptions = windowOf<&windows::ProgramWindows::ThumbnailerOpt>;
+constexpr auto busyWindow = windowOf<&windows::ProgramWindows::CreationWindow>;
+constexpr auto legend = windowOf<&windows::ProgramWindows::Quickinfo>;
 
 struct HoldCase {
     const char* name;
