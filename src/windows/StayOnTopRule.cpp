@@ -27,9 +27,24 @@ bool staysOnTopByItsOwnMaking(const QWidget* window)
         && !window->property(kGivenOnTop).toBool();
 }
 
+// The window the toolkit tells the window manager to keep `window` with: its owner's.
+QWindow* ownerWindow(const QWidget* window)
+{
+    const QWidget* owner = window->parentWidget();
+    return owner ? owner->window()->windowHandle() : nullptr;
+}
+
 void giveStaysOnTop(QWidget* window, bool onTop)
 {
+    const bool wasGiven = window->property(kGivenOnTop).toBool();
     window->setProperty(kGivenOnTop, onTop);
+    // A window kept with its owner is raised only with it: a window on top that the user brings
+    // forward (a click on its title, a restore) would cover it, a modal box too. Kept with no
+    // window, a dialog belongs to the whole program, and the window manager holds it above every
+    // window of the program.
+    QWindow* native = window->windowHandle();
+    if (native && onTop != wasGiven)
+        native->setTransientParent(onTop ? nullptr : ownerWindow(window));
     if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
         return;
     // Not setWindowFlag(): that rebuilds the native window and hides one that is being shown.

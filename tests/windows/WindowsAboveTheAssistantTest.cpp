@@ -39,13 +39,16 @@ struct Place {
     bool shown = false;
     bool onTop = false;        // the widget's hint
     bool nativeOnTop = false;  // the hint the window manager gets
+    bool hasOwner = false;     // a parent widget
+    bool keptWithOwner = false;  // the window manager is told to raise it only with its owner
 };
 
 Place placeOf(const QWidget* window)
 {
     const QWindow* native = window->windowHandle();
     return {window->isVisible(), window->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
-            native && native->flags().testFlag(Qt::WindowStaysOnTopHint)};
+            native && native->flags().testFlag(Qt::WindowStaysOnTopHint),
+            window->parentWidget() != nullptr, native && native->transientParent() != nullptr};
 }
 
 void expectOnTop(const Place& place, bool onTop, const std::string& what)
@@ -53,6 +56,10 @@ void expectOnTop(const Place& place, bool onTop, const std::string& what)
     EXPECT_TRUE(place.shown) << what;
     EXPECT_EQ(place.onTop, onTop) << what;
     EXPECT_EQ(place.nativeOnTop, onTop) << what << ": the window manager must be told";
+    // Kept with its owner, a window in front would drop beneath the assistant as soon as the
+    // user brought the assistant forward; without the assistant it is kept with its owner again.
+    EXPECT_EQ(place.keptWithOwner, !onTop && place.hasOwner)
+        << what << ": the window manager must keep it with its owner only without the assistant";
 }
 
 class WindowsAboveTheAssistant : public WiredRunFixture {
@@ -231,11 +238,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowsAboveTheAssistant, AWindowShownBesideTheAssistantGivesBackItsHintWhenTheAssistantCloses)
 {
     QWidget* legend = windows->Quickinfo.get();
+    QDialog owned(form);  // a dialog of the main window: kept with it again
     assistant->show();
     legend->show();
+    owned.show();
     expectOnTop(placeOf(legend), true, "legend beside the assistant");
+    expectOnTop(placeOf(&owned), true, "dialog of the main window beside the assistant");
     assistant->close();
     expectOnTop(placeOf(legend), false, "legend after the assistant closed");
+    expectOnTop(placeOf(&owned), false, "dialog of the main window after the assistant closed");
+    EXPECT_EQ(owned.windowHandle()->transientParent(), form->windowHandle());
     legend->hide();
 }
 
