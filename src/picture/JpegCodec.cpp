@@ -2,6 +2,7 @@
 
 #include "picture/DecodeBudget.h"
 #include "picture/ExifOrientation.h"
+#include "picture/PictureDataFloor.h"
 #include "picture/Upright.h"
 
 #include <QFile>
@@ -28,6 +29,7 @@ struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    bool inScans = false;  // a decode past the header: see refuseStrayRestart
 };
 
 [[noreturn]] void jumpBack(j_common_ptr cinfo)
@@ -55,10 +57,29 @@ bool damageWarning(int code)
     }
 }
 
+// A restart marker in the picture data of a scan that sets no restart interval is damage
+// (a stray byte pair, or data of another picture): the Huffman decoder warns of it, but the
+// arithmetic decoder takes any marker as the end of the scan's data, which may legally end early,
+// and libjpeg only traces the marker once the scan is done. Checked on that trace, and after each
+// decoder step too, so that a marker met in the data stops the decode at once instead of after
+// the rows of zeros the decoder makes up to the scan's end.
+void refuseStrayRestart(j_decompress_ptr cinfo)
+{
+    const int marker = cinfo->unread_marker;
+    if (cinfo->restart_interval == 0 && marker >= JPEG_RST0 && marker <= JPEG_RST0 + 7) {
+        cinfo->err->msg_code = JWRN_HIT_MARKER;
+        jumpBack(reinterpret_cast<j_common_ptr>(cinfo));
+    }
+}
+
 void onMessage(j_common_ptr cinfo, int level)
 {
-    if (level == -1 && damageWarning(cinfo->err->msg_code))
+    const int code = cinfo->err->msg_code;
+    if (level == -1 && damageWarning(code))
         jumpBack(cinfo);
+    if (code == JTRC_PARMLESS_MARKER && cinfo->is_decompressor
+        && reinterpret_cast<ErrorManager*>(cinfo->err)->inScans)
+        refuseStrayRestart(reinterpret_cast<j_decompress_ptr>(cinfo));
 }
 
 void installErrorManager(ErrorManager& manager)
@@ -245,10 +266,6 @@ struct DecodeState {
     bool tooLarge = false;
     int claimedWidth = 0, claimedHeight = 0;
     std::int64_t shortData = -1;  // the bytes of picture data, when too few for the stated size
-    // Arithmetic coding: output rows from here on must be one flat colour (see noteEarlyEnd); -1
-    // while the data has not ended early. And the output rows checked against it so far.
-    int firstFlatRow = -1;
-    int checkedRows = 0;
 };
 
 // Memory libjpeg may take for its own buffers (a progressive picture keeps all its coefficients).
@@ -280,34 +297,26 @@ std::int64_t decodeMemory(j_decompress_ptr cinfo)
     return bytes + (std::int64_t(1) << 20);  // tables, pools, the source's buffer
 }
 
-// The fewest bytes of picture data that can fill the stated size, known from the header: with
-// Huffman coding every block of a scan that codes the DC coefficients takes at least one bit,
-// the shortest code there is. Arithmetic coding (whose data may end early: noteEarlyEnd) and a
-// first scan without DC coefficients give no such floor (0). Picture data shorter than this is
-// cut or damaged, whatever the decoder makes of it.
-std::int64_t leastPictureDataBytes(j_decompress_ptr cinfo)
+// The bytes after the header, as the decoder has them still to read.
+PendingBytes pendingBytes(const DecodeRequest& request, const DecodeState& s)
 {
-    if (cinfo->arith_code || cinfo->Ss != 0)
-        return 0;
-    std::int64_t blocks = 0;
-    for (int i = 0; i < cinfo->comps_in_scan; ++i) {
-        const jpeg_component_info* c = cinfo->cur_comp_info[i];
-        blocks += std::int64_t(c->width_in_blocks) * c->height_in_blocks;
-    }
-    return blocks / 8;
+    return {s.cinfo.src->next_input_byte, s.cinfo.src->bytes_in_buffer,
+            request.bytes ? -1 : request.fd, s.file.offset};
 }
 
-// The bytes the decoder has not taken yet: what is left for the picture data. -1 when unknown
-// (a file that is no regular file).
-std::int64_t bytesLeft(const DecodeRequest& request, DecodeState& s)
+// The bytes of picture data, when too few to fill the stated size; -1 when enough (or unknown).
+std::int64_t tooFewDataBytes(const DecodeRequest& request, DecodeState& s)
 {
-    const auto inBuffer = static_cast<std::int64_t>(s.cinfo.src->bytes_in_buffer);
-    if (request.bytes)
-        return inBuffer;
-    struct stat info {};
-    if (::fstat(request.fd, &info) != 0 || !S_ISREG(info.st_mode))
+    const PendingBytes pending = pendingBytes(request, s);
+    const std::int64_t left = BytesLeft(pending);
+    if (left >= 0 && left < LeastHuffmanDataBytes(&s.cinfo))
+        return left;
+    const std::int64_t forSize =
+        LeastDataBytesForSize(std::int64_t(s.cinfo.image_width) * s.cinfo.image_height);
+    if (forSize == 0)
         return -1;
-    return inBuffer + std::max<std::int64_t>(0, std::int64_t(info.st_size) - s.file.offset);
+    const std::int64_t data = PictureDataBytes(pending, forSize);
+    return data < forSize ? data : -1;
 }
 
 // Whether the scans read so far complete every coefficient the scaled output uses: a component
@@ -334,65 +343,6 @@ bool usedCoefficientsComplete(j_decompress_ptr cinfo)
     return true;
 }
 
-int minDctScaledSize(j_decompress_ptr cinfo)
-{
-#if JPEG_LIB_VERSION >= 70
-    return cinfo->min_DCT_v_scaled_size;
-#else
-    return cinfo->min_DCT_scaled_size;
-#endif
-}
-
-// Arithmetic coding may end a scan's data before its last block: the decoder then meets the
-// next marker and reads zeros for the rest. An encoder ends a scan that way when every block left
-// repeats the one before it in what the scan codes, which a flat field below the picture does (or
-// a progressive picture's band with nothing more below); data cut short ends that way too, and
-// its zeros decode to stripes and fields. So where the scan holding every block's first DC values
-// ends early:
-//  - if it is the picture's only scan, the rows below the row of blocks where it ended must be
-//    one flat colour;
-//  - where its data reached less than half the rows, the picture must be one flat colour
-//    throughout: so ends the data of a small picture whose header states a far larger size.
-// (A progressive picture cut short misses scans: see decode.) Called after each decoder step.
-void noteEarlyEnd(DecodeState& s)
-{
-    j_decompress_ptr cinfo = &s.cinfo;
-    const int marker = cinfo->unread_marker;
-    if (!cinfo->arith_code || s.firstFlatRow >= 0 || marker == 0
-        || (marker >= JPEG_RST0 && marker <= JPEG_RST0 + 7)  // a restart: the data goes on
-        || cinfo->input_iMCU_row >= cinfo->total_iMCU_rows || cinfo->Ss != 0 || cinfo->Ah != 0
-        || cinfo->comps_in_scan != cinfo->num_components)
-        return;
-    const int reached = static_cast<int>(cinfo->input_iMCU_row) * cinfo->max_v_samp_factor
-        * minDctScaledSize(cinfo);
-    const int height = static_cast<int>(cinfo->output_height);
-    if (height - reached > reached)
-        s.firstFlatRow = 0;
-    else if (!jpeg_has_multiple_scans(cinfo))
-        s.firstFlatRow = reached + 1;  // the first row below takes colour from above (upsampling)
-}
-
-// Whether the output rows written so far are one flat colour from s.firstFlatRow on.
-bool flatBelowEarlyEnd(DecodeState& s, const Image& picture, int written)
-{
-    if (s.firstFlatRow < 0 || written <= s.firstFlatRow)
-        return true;
-    const std::size_t rowBytes = std::size_t(picture.width) * picture.channels;
-    const std::uint8_t* flat = picture.row(s.firstFlatRow);
-    int y = std::max(s.checkedRows, s.firstFlatRow);
-    if (y == s.firstFlatRow) {
-        for (std::size_t i = picture.channels; i < rowBytes; ++i)
-            if (flat[i] != flat[i - picture.channels])
-                return false;
-        ++y;
-    }
-    for (; y < written; ++y)
-        if (std::memcmp(picture.row(y), flat, rowBytes) != 0)
-            return false;
-    s.checkedRows = written;
-    return true;
-}
-
 // Sets the picture's size for a decode without writing a sample: its buffer (reused when large
 // enough) is only reserved, and grows with the rows the decoder writes (growPicture), so a decode
 // that fails after a few rows touches only their memory.
@@ -416,16 +366,6 @@ void growPicture(Image& picture, int rows)
     const std::size_t size = std::size_t(rows) * picture.width * picture.channels;
     if (size > picture.pixels.size())
         picture.pixels.resize(size);  // within the reserved buffer
-}
-
-// Keeps the picture's first channel alone, in place.
-void keepFirstChannel(Image& picture)
-{
-    const std::size_t samples = std::size_t(picture.width) * picture.height;
-    for (std::size_t i = 0; i < samples; ++i)
-        picture.pixels[i] = picture.pixels[i * picture.channels];
-    picture.pixels.resize(samples);
-    picture.channels = 1;
 }
 
 bool decode(const DecodeRequest& request, DecodeState& s, DecodedJpeg& out)
@@ -455,11 +395,10 @@ bool decode(const DecodeRequest& request, DecodeState& s, DecodedJpeg& out)
     }
     // A small file whose header states a large size must not reserve and fill the whole picture
     // before the data runs out: what the data cannot fill is refused before anything is reserved.
-    const std::int64_t left = bytesLeft(request, s);
-    if (left >= 0 && left < leastPictureDataBytes(&s.cinfo)) {
+    s.shortData = tooFewDataBytes(request, s);
+    if (s.shortData >= 0) {
         s.claimedWidth = storedWidth;
         s.claimedHeight = storedHeight;
-        s.shortData = left;
         return false;
     }
     unsigned denominator = static_cast<unsigned>(request.scaleDenominator);
@@ -483,11 +422,7 @@ bool decode(const DecodeRequest& request, DecodeState& s, DecodedJpeg& out)
     s.cinfo.scale_denom = denominator;
     const bool grey = request.greyscale
         || (!request.forBox && s.cinfo.jpeg_color_space == JCS_GRAYSCALE);
-    // Arithmetic-coded colour wanted grey is decoded in colour all the same, so that the check of
-    // an early end sees the colour too; the grey samples are then its brightness channel.
-    const bool greyFromColour =
-        grey && s.cinfo.arith_code && s.cinfo.jpeg_color_space == JCS_YCbCr;
-    s.cinfo.out_color_space = greyFromColour ? JCS_YCbCr : grey ? JCS_GRAYSCALE : JCS_RGB;
+    s.cinfo.out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_calc_output_dimensions(&s.cinfo);
     const std::int64_t needed = decodeMemory(&s.cinfo);
     ReserveDecodeMemory(needed);
@@ -500,14 +435,14 @@ bool decode(const DecodeRequest& request, DecodeState& s, DecodedJpeg& out)
         s.cinfo.buffered_image = TRUE;
         s.cinfo.do_block_smoothing = FALSE;  // guesses for missing detail: none are needed
     }
+    s.errors.inScans = true;
     jpeg_start_decompress(&s.cinfo);
     if (progressive) {
+        // A picture may end before every coefficient is sent (a progression may leave some out):
+        // what came is shown, as libjpeg shows it.
         for (;;) {
             const int read = jpeg_consume_input(&s.cinfo);
-            noteEarlyEnd(s);
-            // The file ended before the scans the picture needs: cut short.
-            if (read == JPEG_REACHED_EOI && !usedCoefficientsComplete(&s.cinfo))
-                WARNMS(&s.cinfo, JWRN_HIT_MARKER);
+            refuseStrayRestart(&s.cinfo);
             if (read == JPEG_REACHED_EOI || read == JPEG_SUSPENDED
                 || (read == JPEG_SCAN_COMPLETED && usedCoefficientsComplete(&s.cinfo)))
                 break;
@@ -531,16 +466,12 @@ bool decode(const DecodeRequest& request, DecodeState& s, DecodedJpeg& out)
         for (int i = 0; i < count; ++i)
             rows[i] = out.picture.row(first + i);
         jpeg_read_scanlines(&s.cinfo, rows, static_cast<JDIMENSION>(count));
-        noteEarlyEnd(s);
-        if (!flatBelowEarlyEnd(s, out.picture, static_cast<int>(s.cinfo.output_scanline)))
-            WARNMS(&s.cinfo, JWRN_HIT_MARKER);  // the same damage as a cut Huffman-coded picture
+        refuseStrayRestart(&s.cinfo);
     }
     if (progressive)
         jpeg_finish_output(&s.cinfo);  // the rest of the file is not needed
     else
         jpeg_finish_decompress(&s.cinfo);
-    if (greyFromColour)
-        keepFirstChannel(out.picture);
     return true;
 }
 

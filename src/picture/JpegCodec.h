@@ -1,11 +1,11 @@
 #pragma once
 // Reading and writing JPEG pictures with libjpeg; nothing else in the program includes it. Our
 // own error handler brings a damaged or unsupported picture back to the caller as an error text
-// instead of ending the program, and stops the decode at the first sign of damage (arithmetic-coded
-// data ending before the picture's last row is damage unless it leaves one flat field). A picture
-// whose header claims more than kMaxPicturePixels is refused before anything is allocated for it,
-// and so is one whose file is too short to hold picture data for the size it states; a decode
-// takes the picture's memory as the decoder writes its rows. Calls are
+// instead of ending the program, and stops the decode at the first sign of damage libjpeg can see
+// (arithmetic-coded data may end before the picture's last row: it is decoded as libjpeg decodes
+// it). A picture whose header claims more than kMaxPicturePixels is refused before anything is
+// allocated for it, and so is one whose file is too short to hold picture data for the size it
+// states; a decode takes the picture's memory as the decoder writes its rows. Calls are
 // independent of each other, so several threads may decode at once; each decode first reserves
 // its memory on the process's decode budget (DecodeBudget.h), so large ones wait for each other
 // instead of running side by side.

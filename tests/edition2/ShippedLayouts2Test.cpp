@@ -4,6 +4,8 @@
 #include "generator/NeededFiles.h"
 #include "generator/TemplateCommands.h"
 #include "platform/TextFiles.h"
+#include "support/QtPrinters.h"
+#include "tests/edition2/Run2Fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,6 +90,42 @@ TEST(ShippedLayouts2, EveryLayoutComesWithTheFilesItNeeds)
         for (const QString& name : needed)
             EXPECT_TRUE(QFileInfo(QDir(layoutsDir()).filePath(name)).isFile()) << qPrintable(layout + ": " + name);
     }
+}
+
+// Where each link of a page leads, "sign -> page" in the page's order; the sign as written, or
+// "picture" for the picture.
+QStringList linksOf(const QString& page)
+{
+    static const QRegularExpression link(QStringLiteral("<a href=\"([^\"]*)\">(.*?)</a>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    QStringList links;
+    for (const QRegularExpressionMatch& m : link.globalMatch(page)) {
+        const QString sign = m.captured(2).trimmed();
+        links << (sign.startsWith(QLatin1String("<img")) ? QStringLiteral("picture") : sign)
+                + QStringLiteral(" -> ") + m.captured(1);
+    }
+    return links;
+}
+
+TEST(ShippedLayouts2, TheNavigationBarsLinksLeadWhereTheirSignsSay)
+{
+    testsupport::Run2Fixture f;
+    f.host.templatePath = QDir(layoutsDir()).filePath(QStringLiteral("navigationbar.html"));
+    f.boxes.answer({platform::IDOK, platform::IDOK});  // the destination, copying the needed files
+    f.run.Button3Click();
+    ASSERT_EQ(f.writtenPages(), (QStringList{"page0001.html", "page0002.html", "page0003.html"}));
+    // A sign that leads nowhere from a page (back from the first, on from the last) is no link.
+    EXPECT_EQ(linksOf(f.page(QStringLiteral("page0001.html"))),
+              (QStringList{"&gt;&gt; -> page0002.html", "&gt;| -> page0003.html",
+                           "picture -> page0002.html", "Next -> page0002.html"}));
+    EXPECT_EQ(linksOf(f.page(QStringLiteral("page0002.html"))),
+              (QStringList{"|&lt; -> page0001.html", "&lt;&lt; -> page0001.html",
+                           "&gt;&gt; -> page0003.html", "&gt;| -> page0003.html",
+                           "picture -> page0003.html", "Previous -> page0001.html",
+                           "Next -> page0003.html"}));
+    EXPECT_EQ(linksOf(f.page(QStringLiteral("page0003.html"))),
+              (QStringList{"|&lt; -> page0001.html", "&lt;&lt; -> page0002.html",
+                           "Previous -> page0002.html"}));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "DecodePaths.h"
+#include "FoundPictures.h"
 #include "picture/DecodeBudget.h"
 #include "picture/JpegCodec.h"
 #include "support/ExifBlock.h"
@@ -15,6 +17,10 @@
 #include <gtest/gtest.h>
 
 using picture::ReadPictureDimensions;
+using picturetest::DecodePath;
+using picturetest::decodePaths;
+using picturetest::everyDecodePath;
+using picturetest::foundPicture;
 using testsupport::ExifBlock;
 using testsupport::ExifEntriesEnd;
 using testsupport::ExifEntry;
@@ -105,46 +111,6 @@ TEST(JpegCodec, DecodedSamplesFollowThePicture)
     EXPECT_GT(bottomRight[1], 225);
 }
 
-namespace {
-// Every way the library decodes a picture; the error text, empty when the picture was decoded.
-struct DecodePath {
-    const char* name;
-    std::function<QString(const QString& path, const QByteArray& bytes)> decode;
-};
-
-QString errorOf(bool decoded, const QString& error)
-{
-    return decoded ? QString() : (error.isEmpty() ? QStringLiteral("?") : error);
-}
-
-std::vector<DecodePath> decodePaths()
-{
-    return {
-        {"bytes, full size", [](const QString&, const QByteArray& bytes) {
-             QString error;
-             return errorOf(picture::DecodeJpeg(bytes, 1, &error).has_value(), error);
-         }},
-        {"bytes, 1/8", [](const QString&, const QByteArray& bytes) {
-             QString error;
-             return errorOf(picture::DecodeJpeg(bytes, 8, &error).has_value(), error);
-         }},
-        {"file, 1/8", [](const QString& path, const QByteArray&) {
-             QString error;
-             return errorOf(picture::DecodeJpegFile(path, 8, &error).has_value(), error);
-         }},
-        {"bytes for a box", [](const QString&, const QByteArray& bytes) {
-             QString error;
-             return errorOf(picture::DecodeForBox(bytes, {120, 90}, false, &error).has_value(), error);
-         }},
-        {"file for a box", [](const QString& path, const QByteArray&) {
-             QString error;
-             picture::DecodedJpeg out;
-             return errorOf(picture::DecodeFileForBox(path, {120, 90}, true, out, &error), error);
-         }},
-    };
-}
-}  // namespace
-
 TEST(JpegCodec, AClaimAboveThePixelLimitIsRefusedBeforeAnyMemoryIsReserved)
 {
     struct Case {
@@ -168,7 +134,7 @@ TEST(JpegCodec, AClaimAboveThePixelLimitIsRefusedBeforeAnyMemoryIsReserved)
         for (const DecodePath& decode : decodePaths()) {
             SCOPED_TRACE(std::string(c.name) + ", " + decode.name);
             picture::TakeDecodeMemoryPeak();
-            const QString error = decode.decode(path, c.bytes);
+            const QString error = decode.decode(path, c.bytes).error;
             EXPECT_TRUE(error.startsWith(QStringLiteral("picture too large: "))) << error.toStdString();
             EXPECT_TRUE(error.contains(QLatin1String(c.claimed))) << error.toStdString();
             EXPECT_EQ(picture::TakeDecodeMemoryPeak().decodes, 0);
@@ -199,7 +165,7 @@ TEST(JpegCodec, PicturesUpToThePixelLimitAreDecoded)
             if (std::string(decode.name) == "bytes, full size")
                 continue;  // the picture alone would take gigabytes
             SCOPED_TRACE(std::string(c.name) + ", " + decode.name);
-            const QString error = decode.decode(path, bytes);
+            const QString error = decode.decode(path, bytes).error;
             EXPECT_FALSE(error.isEmpty());
             EXPECT_FALSE(error.contains(QLatin1String("too large"))) << error.toStdString();
         }
@@ -207,26 +173,6 @@ TEST(JpegCodec, PicturesUpToThePixelLimitAreDecoded)
 }
 
 namespace {
-// The thumbnail list's decode at every base size, and the thumbnailer's, beside the others.
-std::vector<DecodePath> everyDecodePath()
-{
-    std::vector<DecodePath> paths = decodePaths();
-    const struct {
-        const char* name;
-        int denominator;
-    } scales[] = {{"upright file, full size", 1}, {"upright file, 1/2", 2},
-                  {"upright file, 1/4", 4}, {"upright file, 1/8", 8}};
-    for (const auto& scale : scales)
-        paths.push_back({scale.name, [denominator = scale.denominator](const QString& path,
-                                                                       const QByteArray&) {
-                             QString error;
-                             const bool decoded =
-                                 picture::DecodeUprightJpegFile(path, denominator, &error).has_value();
-                             return errorOf(decoded, error);
-                         }});
-    return paths;
-}
-
 // A flat picture: its Huffman-coded data comes close to one bit per block.
 QByteArray flatPicture(int width, int height, TestJpeg::Coding coding)
 {
@@ -249,13 +195,17 @@ TEST(JpegCodec, PictureDataThatCanFillItsSizeIsDecodedHoweverShortItIs)
         {"flat arithmetic-coded", flatPicture(2048, 1536, {.arithmetic = true})},
         {"flat arithmetic-coded progressive",
          flatPicture(2048, 1536, {.progressive = true, .arithmetic = true})},
+        // As short as a flat screen picture arithmetic-coded (a few hundred bytes), the size of
+        // one: such data is only refused for pictures larger than any screen.
+        {"arithmetic-coded, a few hundred bytes stating 7680 x 4320",
+         TestJpeg::make(8, 8, {.arithmetic = true}).claimingSize(7680, 4320).bytes()},
     };
     TempTree tree;
     for (const NamedBytes& c : cases) {
         const QString path = tree.write(QStringLiteral("flat.jpg"), c.bytes);
         for (const DecodePath& decode : everyDecodePath()) {
             SCOPED_TRACE(std::string(c.name) + ", " + decode.name);
-            EXPECT_EQ(decode.decode(path, c.bytes).toStdString(), "");
+            EXPECT_EQ(decode.decode(path, c.bytes).error.toStdString(), "");
         }
     }
 }
@@ -273,6 +223,16 @@ TEST(JpegCodec, PictureDataTooShortForItsSizeIsRefusedBeforeAnyMemoryIsReserved)
         {"640 x 480 stating 16384 x 16384", TestJpeg(photo).claimingSize(16384, 16384).bytes()},
         {"640 x 480 cut after a tenth",
          TestJpeg(photo).truncateTo(photo.bytes().size() / 10).claimingSize(4000, 3000).bytes()},
+        // Arithmetic coding has no floor per block; larger than any screen, a picture holds at
+        // least a byte per 65,536 pixels, which no camera's or scanner's picture comes near.
+        {"arithmetic-coded 8 x 8 stating 16384 x 16384", foundPicture("damaged-arithmetic-16384x16384-stated.jpg")},
+        {"arithmetic-coded progressive 8 x 8 stating 16384 x 16384",
+         foundPicture("damaged-arithmetic-progressive-16384x16384-stated.jpg")},
+        {"the same, grey", TestJpeg::statingLargeSize({.progressive = true, .arithmetic = true, .grey = true}).bytes()},
+        {"arithmetic-coded, flat past its data, stating 16384 x 16384",
+         TestJpeg::statingLargeSize({.arithmetic = true}, TestJpeg::kFlatEndingQuality).bytes()},
+        {"arithmetic-coded 8 x 8 stating 8193 x 8192",
+         TestJpeg::make(8, 8, {.arithmetic = true}).claimingSize(8193, 8192).bytes()},
     };
     TempTree tree;
     for (const NamedBytes& c : cases) {
@@ -280,94 +240,12 @@ TEST(JpegCodec, PictureDataTooShortForItsSizeIsRefusedBeforeAnyMemoryIsReserved)
         for (const DecodePath& decode : everyDecodePath()) {
             SCOPED_TRACE(std::string(c.name) + ", " + decode.name);
             picture::TakeDecodeMemoryPeak();
-            const QString error = decode.decode(path, c.bytes);
+            const QString error = decode.decode(path, c.bytes).error;
             EXPECT_TRUE(error.startsWith(QStringLiteral("damaged picture: ")))
                 << error.toStdString();
             EXPECT_EQ(picture::TakeDecodeMemoryPeak().decodes, 0);
         }
         EXPECT_TRUE(ReadPictureDimensions(path)) << c.name;  // the header alone is still read
-    }
-}
-
-namespace {
-// The picture data cut there and closed with an end marker, as a repair would.
-QByteArray cutAndClosed(const QByteArray& bytes, qsizetype length)
-{
-    return bytes.left(length) + QByteArray("\xFF\xD9", 2);
-}
-}  // namespace
-
-TEST(JpegCodec, ArithmeticCodedPicturesDecodeWhereverTheirDataEnds)
-{
-    // Arithmetic coding writes nothing for blocks that repeat the one before: the data of a
-    // picture in a flat frame ends before its last row, and the decoder reads zeros for the rest.
-    // Each picture decodes to the samples of its Huffman-coded twin (the same coefficients).
-    struct Case {
-        const char* name;
-        TestJpeg::Coding coding;
-        int frame;
-    };
-    const Case cases[] = {
-        {"photo", {.arithmetic = true}, 0},
-        {"progressive photo", {.progressive = true, .arithmetic = true}, 0},
-        {"photo in a flat frame", {.arithmetic = true}, 32},
-        // Its data ends at a row of blocks: the row below takes colour from it (upsampling).
-        {"photo on a wide flat ground", {.arithmetic = true}, 160},
-        {"progressive photo in a flat frame", {.progressive = true, .arithmetic = true}, 32},
-    };
-    TempTree tree;
-    for (const Case& c : cases) {
-        const QByteArray bytes = TestJpeg::photo(640, 480, c.coding, c.frame).bytes();
-        const QString path = tree.write(QStringLiteral("arithmetic.jpg"), bytes);
-        for (const DecodePath& decode : everyDecodePath()) {
-            SCOPED_TRACE(std::string(c.name) + ", " + decode.name);
-            EXPECT_EQ(decode.decode(path, bytes).toStdString(), "");
-        }
-        TestJpeg::Coding huffman = c.coding;
-        huffman.arithmetic = false;
-        const QByteArray twin = TestJpeg::photo(640, 480, huffman, c.frame).bytes();
-        const auto decoded = picture::DecodeJpeg(bytes, 1, nullptr);
-        const auto twinDecoded = picture::DecodeJpeg(twin, 1, nullptr);
-        ASSERT_TRUE(decoded && twinDecoded) << c.name;
-        EXPECT_EQ(decoded->pixels, twinDecoded->pixels) << c.name;
-        const auto grey = picture::DecodeForBox(bytes, {120, 90}, true, nullptr);
-        const auto twinGrey = picture::DecodeForBox(twin, {120, 90}, true, nullptr);
-        ASSERT_TRUE(grey && twinGrey) << c.name;
-        EXPECT_EQ(grey->picture.channels, 1);
-        EXPECT_EQ(grey->picture.pixels, twinGrey->picture.pixels) << c.name;
-    }
-}
-
-TEST(JpegCodec, ArithmeticCodedDataEndingBeforeItsLastRowIsDamage)
-{
-    // The arithmetic decoder meets a marker without a warning and reads zeros for the rest, which
-    // would make a cut picture, or one whose header states more than its data holds, a whole
-    // picture of stripes and flat fields.
-    const QByteArray photo = TestJpeg::photo(640, 480, {.arithmetic = true}).bytes();
-    const QByteArray progressive =
-        TestJpeg::photo(640, 480, {.progressive = true, .arithmetic = true}).bytes();
-    const qsizetype firstScan = progressive.indexOf("\xFF\xDA");
-    const qsizetype secondScan = progressive.indexOf("\xFF\xDA", firstScan + 2);
-    const NamedBytes cases[] = {
-        {"8 x 8 stating 16384 x 16384", TestJpeg::statingLargeSize({.arithmetic = true}).bytes()},
-        // Decoded, the rest is one flat field as an encoder would write it; but the data ends in
-        // the first of 1024 rows.
-        {"8 x 8 stating 16384 x 16384, flat past its data",
-         TestJpeg::statingLargeSize({.arithmetic = true}, TestJpeg::kFlatEndingQuality).bytes()},
-        {"cut after a tenth", cutAndClosed(photo, photo.size() / 10)},
-        {"cut in the middle", cutAndClosed(photo, photo.size() / 2)},
-        {"cut after nine tenths", cutAndClosed(photo, photo.size() * 9 / 10)},
-        {"progressive, cut in its first scan",
-         cutAndClosed(progressive, (firstScan + secondScan) / 2)},
-    };
-    TempTree tree;
-    for (const NamedBytes& c : cases) {
-        const QString path = tree.write(QStringLiteral("cut.jpg"), c.bytes);
-        for (const DecodePath& decode : everyDecodePath()) {
-            SCOPED_TRACE(std::string(c.name) + ", " + decode.name);
-            const QString error = decode.decode(path, c.bytes);
-            EXPECT_TRUE(error.startsWith(QStringLiteral("Corrupt JPEG data: "))) << error.toStdString();
-        }
     }
 }
 

@@ -24,11 +24,11 @@ template <typename Fill>
 QByteArray encodeRows(int width, int height, TestJpeg::Coding coding, int quality, Fill fill)
 {
     // The DC values of the three components in one scan, then the AC values of each.
-    static const jpeg_scan_info kDcInOneScan[] = {
+    const jpeg_scan_info dcInOneScan[] = {
         {3, {0, 1, 2, 0}, 0, 0, 0, 0},
-        {1, {0, 0, 0, 0}, 1, 63, 0, 0},
-        {1, {1, 0, 0, 0}, 1, 63, 0, 0},
-        {1, {2, 0, 0, 0}, 1, 63, 0, 0},
+        {1, {0, 0, 0, 0}, 1, coding.lastAc, 0, 0},
+        {1, {1, 0, 0, 0}, 1, coding.lastAc, 0, 0},
+        {1, {2, 0, 0, 0}, 1, coding.lastAc, 0, 0},
     };
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr jerr{};
@@ -44,12 +44,16 @@ QByteArray encodeRows(int width, int height, TestJpeg::Coding coding, int qualit
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
     if (coding.dcInOneScan) {
-        cinfo.scan_info = kDcInOneScan;
+        cinfo.scan_info = dcInOneScan;
         cinfo.num_scans = 4;
-    } else if (coding.progressive) {
-        jpeg_simple_progression(&cinfo);
     }
+    if (coding.grey)
+        jpeg_set_colorspace(&cinfo, JCS_GRAYSCALE);
+    if (coding.progressive && !coding.dcInOneScan)
+        jpeg_simple_progression(&cinfo);
     cinfo.arith_code = coding.arithmetic ? TRUE : FALSE;
+    cinfo.restart_in_rows = coding.restartRows;
+    cinfo.restart_interval = static_cast<unsigned>(coding.restartBlocks);
     jpeg_start_compress(&cinfo, TRUE);
     std::vector<unsigned char> row(static_cast<size_t>(width) * 3);
     while (cinfo.next_scanline < cinfo.image_height) {
@@ -134,7 +138,8 @@ TestJpeg TestJpeg::paddedStatingLargeSize()
     std::uint32_t state = 88172645u;
     for (char& byte : noise)
         byte = static_cast<char>(nextRandom(state) >> 24);
-    return statingLargeSize().append(noise);
+    TestJpeg picture = statingLargeSize();
+    return picture.insert(picture.bytes().size() - 2, noise);
 }
 
 TestJpeg& TestJpeg::truncateTo(qsizetype length)
@@ -154,6 +159,80 @@ TestJpeg& TestJpeg::setByte(qsizetype offset, char value)
     if (offset >= 0 && offset < bytes_.size())
         bytes_[offset] = value;
     return *this;
+}
+
+TestJpeg& TestJpeg::insert(qsizetype offset, const QByteArray& bytes)
+{
+    bytes_.insert(offset, bytes);
+    return *this;
+}
+
+qsizetype TestJpeg::scanData(int n) const
+{
+    qsizetype pos = 2;  // after SOI
+    int scan = 0;
+    while (pos + 4 <= bytes_.size()) {
+        if (static_cast<unsigned char>(bytes_[pos]) != 0xFF) {
+            ++pos;  // picture data: look for the next marker
+            continue;
+        }
+        const auto code = static_cast<unsigned char>(bytes_[pos + 1]);
+        if (code == 0x00 || code == 0xFF || (code >= 0xD0 && code <= 0xD7)) {
+            pos += code == 0xFF ? 1 : 2;  // a stuffed byte, fill or a restart in the data
+            continue;
+        }
+        const qsizetype length = (static_cast<unsigned char>(bytes_[pos + 2]) << 8)
+            | static_cast<unsigned char>(bytes_[pos + 3]);
+        if (code == 0xDA && scan++ == n)
+            return pos + 2 + length;
+        pos += 2 + length;
+    }
+    return -1;
+}
+
+qsizetype TestJpeg::scanDataEnd(int n) const
+{
+    const qsizetype start = scanData(n);
+    if (start < 0)
+        return -1;
+    for (qsizetype pos = start; pos + 1 < bytes_.size(); ++pos) {
+        const auto next = static_cast<unsigned char>(bytes_[pos + 1]);
+        if (static_cast<unsigned char>(bytes_[pos]) == 0xFF && next != 0x00 && next != 0xFF
+            && !(next >= 0xD0 && next <= 0xD7))
+            return pos;
+    }
+    return bytes_.size();
+}
+
+TestJpeg::Samples TestJpeg::libjpegDecode(const QByteArray& bytes, int denominator, bool grey)
+{
+    jpeg_decompress_struct cinfo{};
+    jpeg_error_mgr errors{};
+    cinfo.err = jpeg_std_error(&errors);
+    // A test picture libjpeg cannot read ends the test program, as libjpeg's own handler does.
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = static_cast<unsigned>(denominator);
+    cinfo.out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    cinfo.do_block_smoothing = FALSE;
+    jpeg_start_decompress(&cinfo);
+    Samples out;
+    out.width = static_cast<int>(cinfo.output_width);
+    out.height = static_cast<int>(cinfo.output_height);
+    out.channels = cinfo.output_components;
+    const size_t rowSize = size_t(out.width) * out.channels;
+    out.samples.resize(rowSize * out.height);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = out.samples.data() + rowSize * cinfo.output_scanline;
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    out.warned = errors.num_warnings > 0;
+    jpeg_destroy_decompress(&cinfo);
+    return out;
 }
 
 TestJpeg& TestJpeg::dropSegment(unsigned char marker)
