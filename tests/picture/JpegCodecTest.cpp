@@ -225,6 +225,7 @@ TEST(JpegCodec, PictureDataTooShortForItsSizeIsRefusedBeforeAnyMemoryIsReserved)
          TestJpeg(photo).truncateTo(photo.bytes().size() / 10).claimingSize(4000, 3000).bytes()},
         // Arithmetic coding has no floor per block; larger than any screen, a picture holds at
         // least a byte per 65,536 pixels, which no camera's or scanner's picture comes near.
+        {"8 x 8 stating 16384 x 16384, as found", foundPicture("damaged-16384x16384-stated.jpg")},
         {"arithmetic-coded 8 x 8 stating 16384 x 16384", foundPicture("damaged-arithmetic-16384x16384-stated.jpg")},
         {"arithmetic-coded progressive 8 x 8 stating 16384 x 16384",
          foundPicture("damaged-arithmetic-progressive-16384x16384-stated.jpg")},
