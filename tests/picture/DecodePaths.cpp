@@ -65,6 +65,12 @@ std::vector<DecodePath> everyDecodePath()
                              return result(picture::DecodeUprightJpegFile(path, denominator, &error),
                                            error);
                          }});
+    paths.push_back({"upright file covering 320 x 240 (the preview)", [](const QString& path,
+                                                                          const QByteArray&) {
+                         QString error;
+                         return result(picture::DecodeUprightJpegFileCovering(path, {320, 240}, &error),
+                                       error);
+                     }});
     return paths;
 }
 

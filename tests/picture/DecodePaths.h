@@ -24,7 +24,7 @@ struct DecodePath {
 // From bytes and from the file: at full size, at 1/8, for a box (the file's in grey, as the
 // thumbnailer decodes for a grey thumbnail).
 std::vector<DecodePath> decodePaths();
-// Those, and the thumbnail list's upright decode of the file at every base size.
+// Those, the thumbnail list's upright decode of the file at every base size and the preview's.
 std::vector<DecodePath> everyDecodePath();
 
 }  // namespace picturetest
