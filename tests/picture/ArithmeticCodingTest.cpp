@@ -53,20 +53,14 @@ TestJpeg::Samples libjpegDecodeLike(const QByteArray& bytes, const picture::Imag
     return {};
 }
 
-// Each path decodes the picture to the samples libjpeg's own decoder gives at the same size. When
-// `unlessLibjpegWarns`, a path may refuse it where libjpeg, reading the whole file, warns of
-// damage.
-void expectDecodedAsLibjpegDecodesIt(const NamedBytes& c, bool unlessLibjpegWarns = false)
+// Each path decodes the picture to the samples libjpeg's own decoder gives at the same size.
+void expectDecodedAsLibjpegDecodesIt(const NamedBytes& c)
 {
     TempTree tree;
     const QString path = tree.write(QStringLiteral("arithmetic.jpg"), c.bytes);
     for (const DecodePath& decode : everyDecodePath()) {
         SCOPED_TRACE(c.name + ", " + decode.name);
         const Decoded decoded = decode.decode(path, c.bytes);
-        if (!decoded.error.isEmpty() && unlessLibjpegWarns) {
-            EXPECT_TRUE(TestJpeg::libjpegDecode(c.bytes, 1, false).warned) << decoded.error.toStdString();
-            continue;
-        }
         ASSERT_EQ(decoded.error.toStdString(), "");
         const TestJpeg::Samples expected = libjpegDecodeLike(c.bytes, decoded.picture);
         EXPECT_FALSE(expected.warned);
@@ -143,7 +137,7 @@ QByteArray cutAndClosed(const QByteArray& bytes, qsizetype length)
 TEST(ArithmeticCoding, DataThatEndsEarlyIsDecodedAsLibjpegDecodesIt)
 {
     // A cut picture closed with an end marker, or a small picture whose header states a larger
-    // size (as large as a screen), cannot be told from a valid picture whose data ends there.
+    // size (up to that of a screen), cannot be told from a valid picture whose data ends there.
     const TestJpeg photo = TestJpeg::photo(640, 480, {.arithmetic = true});
     const TestJpeg progressive = TestJpeg::photo(640, 480, {.progressive = true, .arithmetic = true});
     const qsizetype firstScan = progressive.scanData(0);
@@ -160,13 +154,9 @@ TEST(ArithmeticCoding, DataThatEndsEarlyIsDecodedAsLibjpegDecodesIt)
          cutAndClosed(progressive.bytes(), progressive.bytes().size() - 200)},
         {"8 x 8 stating 2048 x 2048",
          TestJpeg::make(8, 8, {.arithmetic = true}).claimingSize(2048, 2048).bytes()},
-        // libjpeg reads a bad code in a later scan: only a decode that stops before (at 1/8, the
-        // first scans hold all it shows) gives a picture.
-        {"progressive 8 x 8 stating 2048 x 2048",
-         TestJpeg::make(8, 8, {.progressive = true, .arithmetic = true}).claimingSize(2048, 2048).bytes()},
     };
     for (const NamedBytes& c : cases)
-        expectDecodedAsLibjpegDecodesIt(c, true);
+        expectDecodedAsLibjpegDecodesIt(c);
 }
 
 namespace {
@@ -217,6 +207,12 @@ std::vector<NamedBytes> damagedPictures()
     const qsizetype firstRestart = restarts.bytes().indexOf("\xFF\xD0", restarts.scanData(0));
     cases.push_back({"the first restart marker numbered 3",
                      TestJpeg(restarts).setByte(firstRestart + 1, char(0xD3)).bytes()});
+    // Zeros past the data of a small progressive picture stating a larger size make a bad code in
+    // a scan of DC values, which every scale reads.
+    cases.push_back({"progressive 8 x 8 stating 2048 x 2048",
+                     TestJpeg::make(8, 8, {.progressive = true, .arithmetic = true})
+                         .claimingSize(2048, 2048)
+                         .bytes()});
     const TestJpeg photo = TestJpeg::photo(640, 480, {.arithmetic = true});
     cases.push_back({"cut in the middle, no end marker",
                      TestJpeg(photo).truncateTo(photo.bytes().size() / 2).bytes()});
