@@ -53,13 +53,19 @@ QWindow* ownerWindow(const QWidget* window)
 // forward (a click on its title, a restore) would cover it, a modal box too. Kept with no window,
 // a dialog belongs to the whole program, and the window manager holds it above every window of
 // the program.
+// Read from the native window, not only the mark: a native window made anew is kept with its
+// owner again.
 void freeFromOwner(QWidget* window, bool freed)
 {
-    if (window->property(kFreedFromOwner).toBool() == freed)
-        return;
+    const bool wasFreed = window->property(kFreedFromOwner).toBool();
     window->setProperty(kFreedFromOwner, freed);
-    if (QWindow* native = window->windowHandle())
-        native->setTransientParent(freed ? nullptr : ownerWindow(window));
+    QWindow* native = window->windowHandle();
+    if (!native)
+        return;
+    if (freed && native->transientParent())
+        native->setTransientParent(nullptr);
+    else if (!freed && wasFreed)
+        native->setTransientParent(ownerWindow(window));
 }
 
 // Returns whether the hint changed.
