@@ -52,9 +52,7 @@ QWindow* ownerWindow(const QWidget* window)
 // A window kept with its owner is raised only with it: a window on top that the user brings
 // forward (a click on its title, a restore) would cover it, a modal box too. Kept with no window,
 // a dialog belongs to the whole program, and the window manager holds it above every window of
-// the program.
-// Read from the native window, not only the mark: a native window made anew is kept with its
-// owner again.
+// the program. The native window is asked, not only the mark: one made anew has its owner again.
 void freeFromOwner(QWidget* window, bool freed)
 {
     const bool wasFreed = window->property(kFreedFromOwner).toBool();
