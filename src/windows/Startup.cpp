@@ -55,9 +55,9 @@ QWidget* programMainWindow()
 WidgetBoxesAndDialogs::WidgetBoxesAndDialogs()
     : boxes_(platform::setMessageBoxResponder(platform::widgetMessageBoxes(programMainWindow))),
       fileDialogs_(platform::setFileDialogResponder(
-          platform::widgetFileDialogs(programMainWindow, newWindowsStayOnTop))),
-      colourDialog_(
-          platform::setColourDialogResponder(platform::widgetColourDialog(programMainWindow)))
+          platform::widgetFileDialogs(programMainWindow, choosersMustBeQtsOwn))),
+      colourDialog_(platform::setColourDialogResponder(
+          platform::widgetColourDialog(programMainWindow, choosersMustBeQtsOwn)))
 {
 }
 

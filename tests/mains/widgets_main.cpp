@@ -1,12 +1,13 @@
 // Runs the window tests inside a QApplication on the offscreen platform (no display needed),
-// with the web engine prepared and the window rule switched on, as the programs do.
+// with the web engine prepared and the application set up as the programs do: title, font and
+// the window rule come from the programs' own set-up, so a test fails when that drops one.
 #include <QApplication>
 #include <gtest/gtest.h>
 
 #include "support/ScriptedColourDialogs.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessageBoxes.h"
-#include "windows/StayOnTopRule.h"
+#include "windows/Startup.h"
 #include "windows/WebEngineStart.h"
 
 int main(int argc, char** argv)
@@ -19,7 +20,6 @@ int main(int argc, char** argv)
     testsupport::FailOnUnscriptedMessageBoxes();
     testsupport::FailOnUnscriptedFileDialogs();
     testsupport::FailOnUnscriptedColourDialogs();
-    // The windows stand beside a window that stays on top as they do in the programs.
-    windows::switchOnStayOnTopRule();
+    windows::setUpApplication(app);
     return RUN_ALL_TESTS();
 }

@@ -1,8 +1,8 @@
-// The gallery assistant stays on top: every window the program opens while it is shown (modal or
-// not, from the main window or from a window inside a run) must open in front of it, and be
-// usable; without the assistant no window is held on top, and minimising or restoring a window
-// moves none. The offscreen platform has no stacking, so a window's place is read from the hint it
-// has as it shows, both on the widget and on the native window the window manager is told about.
+// The gallery assistant stays on top: every window the program has open while it is shown (modal
+// or not, from the main window or from a window inside a run, opened before, beside or while it
+// was minimised) must be in front of it, and be usable; without the assistant no window is held
+// on top. The offscreen platform has no stacking, so a window's place is read from the hint and
+// owner it has, both on the widget and on the native window the window manager is told about.
 #include "WiredRunFixture.h"
 
 #include "support/CaseName.h"
@@ -10,6 +10,7 @@
 #include "windows/NameSortedList.h"
 #include "windows/Startup.h"
 #include "windows/TCreationWindow.h"
+#include "windows/TForm2.h"
 #include "windows/TQuickinfo.h"
 #include "windows/TThumbnailerOpt.h"
 #include "windows/Tcopywin.h"
@@ -25,11 +26,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
+#include <random>
 #include <vector>
 
 namespace {
@@ -51,15 +55,29 @@ Place placeOf(const QWidget* window)
             window->parentWidget() != nullptr, native && native->transientParent() != nullptr};
 }
 
-void expectOnTop(const Place& place, bool onTop, const std::string& what)
+// Where the rule puts an open window.
+enum class Held {
+    InFront,       // the hint and no owner window: beside a shown assistant
+    WithoutOwner,  // no hint, no owner window: beside a minimised assistant, back on top later
+    AsMade,        // the hint and owner it was made with: without the assistant
+};
+
+void expectHeld(const Place& place, Held held, const std::string& what)
 {
+    const bool onTop = held == Held::InFront;
     EXPECT_TRUE(place.shown) << what;
     EXPECT_EQ(place.onTop, onTop) << what;
     EXPECT_EQ(place.nativeOnTop, onTop) << what << ": the window manager must be told";
     // Kept with its owner, a window in front would drop beneath the assistant as soon as the
-    // user brought the assistant forward; without the assistant it is kept with its owner again.
-    EXPECT_EQ(place.keptWithOwner, !onTop && place.hasOwner)
+    // user brought the assistant forward or restored it; without the assistant it is kept with
+    // its owner again.
+    EXPECT_EQ(place.keptWithOwner, held == Held::AsMade && place.hasOwner)
         << what << ": the window manager must keep it with its owner only without the assistant";
+}
+
+void expectOnTop(const Place& place, bool onTop, const std::string& what)
+{
+    expectHeld(place, onTop ? Held::InFront : Held::AsMade, what);
 }
 
 class WindowsAboveTheAssistant : public WiredRunFixture {
@@ -303,11 +321,27 @@ constexpr auto thumbnailOptions = windowOf<&windows::ProgramWindows::Thumbnailer
 constexpr auto busyWindow = windowOf<&windows::ProgramWindows::CreationWindow>;
 constexpr auto legend = windowOf<&windows::ProgramWindows::Quickinfo>;
 
+// The quit question as the main window asks it: a modal box it owns, made at the first asking.
+QWidget* quitQuestion(windows::ProgramWindows& w)
+{
+    windows::TForm1* main = w.Form1.get();
+    const QString name = QStringLiteral("quitQuestion");
+    auto* box = main->findChild<QMessageBox*>(name, Qt::FindDirectChildrenOnly);
+    if (!box) {
+        box = new QMessageBox(QMessageBox::Question, QStringLiteral("info"),
+                              QStringLiteral("Do you really want to quit Galvora ?"),
+                              QMessageBox::Yes | QMessageBox::No, main);
+        box->setObjectName(name);
+        box->setWindowModality(Qt::ApplicationModal);
+    }
+    return box;
+}
+
 struct HoldCase {
     const char* name;
     std::vector<Step> steps;  // after the main window is shown
     QWidget* (*window)(windows::ProgramWindows&);
-    bool onTop;
+    Held held;
 };
 
 void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
@@ -320,10 +354,11 @@ TEST_P(WhatHoldsAWindowOnTop, TheWindowIsOnTopOnlyWhileAShownAssistantNeedsIt)
     const HoldCase& c = GetParam();
     for (const Step& step : c.steps)
         apply(step, *windows);
-    expectOnTop(placeOf(c.window(*windows)), c.onTop, c.name);
+    expectHeld(placeOf(c.window(*windows)), c.held, c.name);
 }
 
 using enum Change;
+using enum Held;
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, WhatHoldsAWindowOnTop,
@@ -331,34 +366,170 @@ INSTANTIATE_TEST_SUITE_P(
         HoldCase{"the legend stays in front when the thumbnail options close beside the assistant",
                  {{Open, assistantWindow}, {Open, thumbnailOptions}, {Open, legend},
                   {Close, thumbnailOptions}},
-                 legend, true},
+                 legend, InFront},
         HoldCase{"the legend stays in front when the busy window hides beside the assistant",
                  {{Open, assistantWindow}, {Open, legend}, {Open, busyWindow}, {Close, busyWindow}},
-                 legend, true},
+                 legend, InFront},
         HoldCase{"a window opened while the assistant is minimised floats above nothing",
                  {{Open, assistantWindow}, {Minimise, assistantWindow}, {Open, legend}},
-                 legend, false},
+                 legend, WithoutOwner},
+        HoldCase{"a window opened while the assistant is minimised is in front once it is restored",
+                 {{Open, assistantWindow}, {Minimise, assistantWindow}, {Open, legend},
+                  {Restore, assistantWindow}},
+                 legend, InFront},
+        HoldCase{"a box asked while the assistant is minimised has no owner it could be covered with",
+                 {{Open, assistantWindow}, {Minimise, assistantWindow}, {Open, quitQuestion}},
+                 quitQuestion, WithoutOwner},
+        HoldCase{"a box asked while the assistant is minimised is in front once it is restored",
+                 {{Open, assistantWindow}, {Minimise, assistantWindow}, {Open, quitQuestion},
+                  {Restore, assistantWindow}},
+                 quitQuestion, InFront},
+        HoldCase{"a box asked while the assistant is minimised is kept with its owner once it closes",
+                 {{Open, assistantWindow}, {Minimise, assistantWindow}, {Open, quitQuestion},
+                  {Close, assistantWindow}},
+                 quitQuestion, AsMade},
+        HoldCase{"a window open before the assistant opens is held in front of it",
+                 {{Open, legend}, {Open, assistantWindow}},
+                 legend, InFront},
         HoldCase{"the legend stays in front while the assistant is minimised and restored",
                  {{Open, assistantWindow}, {Open, legend}, {Minimise, assistantWindow},
                   {Restore, assistantWindow}},
-                 legend, true},
+                 legend, InFront},
         HoldCase{"the main window minimised and restored stays beneath the assistant",
                  {{Open, assistantWindow}, {Minimise, mainWindow}, {Restore, mainWindow}},
-                 mainWindow, false}),
+                 mainWindow, AsMade}),
     testsupport::CaseName());
 
-// --- The file choosers. The desktop's own chooser (a GTK desktop's) takes no stay-on-top hint and
-// would open beneath the assistant, so while the assistant is shown every chooser is Qt's own,
-// held in front like every other window; without the assistant the choosers are as they were.
+// --- Many short random sequences of what a user does around the assistant. After every step
+// each open window but the main window is in front while the assistant is shown and not
+// minimised, kept with no owner (and off top) while it is minimised, and as made once it is
+// closed. Seeded, so a sequence comes back the same; a failure lists the steps that led to it.
 
-// A file dialog as it was while up.
+constexpr auto viewer = windowOf<&windows::ProgramWindows::showfullpicture>;
+constexpr auto copyWindow = windowOf<&windows::ProgramWindows::copywin>;
+constexpr auto htmlCodeWindow = windowOf<&windows::ProgramWindows::Form2>;
+
+// Windows of the program without an owner, and a modal box the main window owns.
+constexpr QWidget* (*kPlacedWindows[])(windows::ProgramWindows&) = {
+    legend, viewer, copyWindow, htmlCodeWindow, quitQuestion};
+
+class RandomStepsAroundTheAssistant : public ProgramFixture,
+                                      public ::testing::WithParamInterface<unsigned> {
+protected:
+    void SetUp() override
+    {
+        start();
+        form->show();
+        assistant = windows->webassistentwindow.get();
+    }
+
+    void TearDown() override
+    {
+        for (auto window : kPlacedWindows)
+            window(*windows)->hide();
+        assistant->hide();
+        form->hide();
+        ProgramFixture::TearDown();
+    }
+
+    // Takes one step chosen by `random` and says what it was.
+    std::string takeRandomStep(std::mt19937& random)
+    {
+        QWidgetList open;
+        for (QWidget* window : {static_cast<QWidget*>(form), static_cast<QWidget*>(assistant)})
+            if (window->isVisible())
+                open.append(window);
+        for (auto window : kPlacedWindows)
+            if (window(*windows)->isVisible())
+                open.append(window(*windows));
+        QWidget* placed = kPlacedWindows[random() % std::size(kPlacedWindows)](*windows);
+        // Half the minimising and restoring is the assistant's, as that is what moves the rule.
+        QWidget* target = assistant->isVisible() && random() % 2 == 0
+            ? static_cast<QWidget*>(assistant) : open.at(int(random() % open.size()));
+        const std::string name = target->objectName().toStdString();
+        switch (random() % 7) {
+        case 0:
+            placed->show();
+            return "open " + placed->objectName().toStdString();
+        case 1:
+            placed->hide();
+            return "close " + placed->objectName().toStdString();
+        case 2:
+            form->WebAssistent1Click();
+            return "open the assistant";
+        case 3:
+            assistant->Button3Click();
+            return "close the assistant";
+        case 4:
+            setMinimised(target, true);
+            return "minimise " + name;
+        case 5:
+            setMinimised(target, false);
+            return "restore " + name;
+        default:
+            assistant->raise();
+            assistant->activateWindow();
+            return "raise the assistant";
+        }
+    }
+
+    void expectEveryOpenWindowPlaced(const std::string& steps)
+    {
+        const Held held = !assistant->isVisible() ? AsMade
+            : assistant->isMinimized()            ? WithoutOwner
+                                                  : InFront;
+        for (auto window : kPlacedWindows) {
+            QWidget* placed = window(*windows);
+            if (placed->isVisible())
+                expectHeld(placeOf(placed), held, placed->objectName().toStdString() + steps);
+        }
+        if (form->isVisible())
+            expectHeld(placeOf(form), AsMade, "the main window" + steps);
+        EXPECT_TRUE(assistant->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << steps;
+    }
+
+    windows::Twebassistentwindow* assistant = nullptr;
+};
+
+TEST_P(RandomStepsAroundTheAssistant, EveryOpenWindowIsPlacedByWhatIsOpenNowAfterEveryStep)
+{
+    constexpr int kSteps = 30;
+    std::mt19937 random(GetParam());
+    std::string steps;
+    for (int i = 0; i < kSteps && !HasFailure(); ++i) {
+        steps += ", " + takeRandomStep(random);
+        expectEveryOpenWindowPlaced(" after" + steps.substr(1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomStepsAroundTheAssistant, ::testing::Range(1u, 41u),
+                         [](const ::testing::TestParamInfo<unsigned>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
+
+// --- The choosers. The desktop's own chooser (a GTK desktop's) takes no stay-on-top hint and
+// would open beneath the assistant, or drop beneath it once restored, so while the assistant is
+// open every chooser is Qt's own, placed like every other window; without the assistant the
+// choosers are as they were.
+
+// A file or colour dialog as it was while up.
 struct ChooserSeen {
     int shown = 0;
     bool qtOwn = false;  // the desktop's chooser may not stand in for it
     Place place;
 };
 
-// Reads every file dialog once it is up (inside its own loop) and cancels it.
+bool isQtsOwn(const QDialog* dialog)
+{
+    if (QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs))
+        return true;
+    if (const auto* files = qobject_cast<const QFileDialog*>(dialog))
+        return files->testOption(QFileDialog::DontUseNativeDialog);
+    const auto* colours = qobject_cast<const QColorDialog*>(dialog);
+    return colours && colours->testOption(QColorDialog::DontUseNativeDialog);
+}
+
+// Reads every file and colour dialog once it is up (inside its own loop) and cancels it.
 class ChooserReader : public QObject {
 public:
     ChooserReader() { QCoreApplication::instance()->installEventFilter(this); }
@@ -369,13 +540,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* dialog = qobject_cast<QFileDialog*>(watched);
-        if (!dialog || event->type() != QEvent::Show)
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (!dialog || event->type() != QEvent::Show
+            || !(qobject_cast<QFileDialog*>(dialog) || qobject_cast<QColorDialog*>(dialog)))
             return false;
         QTimer::singleShot(0, dialog, [this, dialog] {
             ++seen.shown;
-            seen.qtOwn = dialog->testOption(QFileDialog::DontUseNativeDialog)
-                || QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
+            seen.qtOwn = isQtsOwn(dialog);
             seen.place = placeOf(dialog);
             dialog->reject();
         });
@@ -386,6 +557,8 @@ protected:
 struct ChooserCase {
     const char* name;
     void (*open)(windows::ProgramWindows&, testsupport::TempTree&);
+    // Opened from a window on top by its own making: held in front of that one, assistant or not.
+    bool fromAWindowOnTop = false;
 };
 
 void PrintTo(const ChooserCase& c, std::ostream* os) { *os << c.name; }
@@ -393,22 +566,43 @@ void PrintTo(const ChooserCase& c, std::ostream* os) { *os << c.name; }
 class ChoosersAboveTheAssistant : public WindowsAboveTheAssistant,
                                   public ::testing::WithParamInterface<ChooserCase> {};
 
-TEST_P(ChoosersAboveTheAssistant, TheChooserIsQtsOwnAndInFrontOnlyWhileTheAssistantIsShown)
+TEST_P(ChoosersAboveTheAssistant, TheChooserIsQtsOwnWhileTheAssistantIsOpenAndInFrontWhileShown)
 {
     const ChooserCase& c = GetParam();
     const windows::WidgetBoxesAndDialogs programDialogs;  // the dialogs the programs show
-    for (const bool assistantShown : {true, false}) {
-        assistant->setVisible(assistantShown);
-        const std::string what =
-            std::string(c.name) + (assistantShown ? ", assistant shown" : ", no assistant");
+    struct AssistantState {
+        const char* name;
+        bool open;
+        bool minimised;
+        Held held;
+    };
+    for (const AssistantState& state : {AssistantState{"assistant shown", true, false, InFront},
+                                        AssistantState{"assistant minimised", true, true,
+                                                       WithoutOwner},
+                                        AssistantState{"no assistant", false, false, AsMade}}) {
+        assistant->setVisible(state.open);
+        if (state.open)
+            setMinimised(assistant, state.minimised);
+        const std::string what = std::string(c.name) + ", " + state.name;
         ChooserReader reader;
         c.open(*windows, tree);
         ASSERT_EQ(reader.seen.shown, 1) << what;
-        EXPECT_EQ(reader.seen.qtOwn, assistantShown) << what;
-        expectOnTop(reader.seen.place, assistantShown, what);
+        EXPECT_EQ(reader.seen.qtOwn, state.open) << what;
+        expectHeld(reader.seen.place, c.fromAWindowOnTop ? InFront : state.held, what);
         EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs))
             << what << ": the dialogs after it are as before";
     }
+}
+
+// Extended options > Thumbnail options, "Select background color".
+void chooseBackgroundColour(ProgramWindows& w, testsupport::TempTree&)
+{
+    windows::TThumbnailerOpt* thumbnailOptions = w.ThumbnailerOpt.get();
+    WhenShown inside(thumbnailOptions, [thumbnailOptions] {
+        thumbnailOptions->Button1->click();
+        thumbnailOptions->done(2);
+    });
+    w.Form1->Thumbnailoptions2Click();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -429,7 +623,8 @@ INSTANTIATE_TEST_SUITE_P(
                             return;
                         }
                         page->chooseFiles(QWebEnginePage::FileSelectOpen, {QString()}, {});
-                    }}),
+                    }},
+        ChooserCase{"Thumbnail options, Select background color", chooseBackgroundColour, true}),
     testsupport::CaseName());
 
 }  // namespace

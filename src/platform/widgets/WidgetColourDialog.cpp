@@ -7,12 +7,16 @@
 
 namespace platform {
 
-ColourDialogResponder widgetColourDialog(MainWindowSource mainWindow)
+ColourDialogResponder widgetColourDialog(MainWindowSource mainWindow,
+                                         QtOwnDialogWanted qtOwnDialog)
 {
-    return [mainWindow = std::move(mainWindow)](quint32 initial) -> std::optional<quint32> {
+    return [mainWindow = std::move(mainWindow),
+            qtOwnDialog = std::move(qtOwnDialog)](quint32 initial) -> std::optional<quint32> {
         const QColor start(int(initial & 0xFF), int((initial >> 8) & 0xFF),
                            int((initial >> 16) & 0xFF));
-        QColorDialog dialog(start, boxParent(AskingWindow::current(), mainWindow()));
+        QWidget* owner = boxParent(AskingWindow::current(), mainWindow());
+        QColorDialog dialog(start, owner);
+        dialog.setOption(QColorDialog::DontUseNativeDialog, qtOwnDialog(owner));
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         const QColor chosen = dialog.selectedColor();

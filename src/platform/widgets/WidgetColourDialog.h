@@ -3,11 +3,13 @@
 // at start-up.
 #include "platform/ColourDialog.h"
 #include "platform/widgets/BoxOwner.h"
+#include "platform/widgets/QtOwnDialog.h"
 
 namespace platform {
 
 // The dialog belongs to the window that asks (BoxOwner.h), else to the main window (may be
-// null).
-ColourDialogResponder widgetColourDialog(MainWindowSource mainWindow);
+// null). While `qtOwnDialog` holds, the dialog is Qt's own.
+ColourDialogResponder widgetColourDialog(MainWindowSource mainWindow,
+                                         QtOwnDialogWanted qtOwnDialog);
 
 }  // namespace platform

@@ -11,9 +11,10 @@ FileDialogResponder widgetFileDialogs(MainWindowSource mainWindow, QtOwnDialogWa
     return [mainWindow = std::move(mainWindow),
             qtOwnDialog = std::move(qtOwnDialog)](const FileDialogRequest& request) {
         // An instance rather than the static helpers: only an instance takes a default suffix.
-        QFileDialog dialog(boxParent(request.owner, mainWindow()));
+        QWidget* owner = boxParent(request.owner, mainWindow());
+        QFileDialog dialog(owner);
         // Before anything else is set: the kind decides what holds the settings.
-        dialog.setOption(QFileDialog::DontUseNativeDialog, qtOwnDialog());
+        dialog.setOption(QFileDialog::DontUseNativeDialog, qtOwnDialog(owner));
         if (!request.title.isEmpty())
             dialog.setWindowTitle(request.title);
         if (!request.filter.isEmpty())

@@ -3,6 +3,7 @@
 #include "windows/StayOnTopRule.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 namespace controls {
 
@@ -12,8 +13,10 @@ QStringList TWebBrowserPage::chooseFiles(FileSelectionMode mode, const QStringLi
     // The engine builds the dialog itself; only the application's setting reaches it, and only
     // for the time of this one modal dialog.
     const bool wasQtOwn = QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs,
-                                   wasQtOwn || windows::newWindowsStayOnTop());
+    // The page's parent is its browser, in the window the chooser belongs to.
+    QCoreApplication::setAttribute(
+        Qt::AA_DontUseNativeDialogs,
+        wasQtOwn || windows::choosersMustBeQtsOwn(qobject_cast<const QWidget*>(parent())));
     const QStringList chosen = QWebEnginePage::chooseFiles(mode, oldFiles, acceptedMimeTypes);
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, wasQtOwn);
     return chosen;

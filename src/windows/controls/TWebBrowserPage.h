@@ -1,8 +1,8 @@
 #pragma once
-// The page of the embedded browser: a page's file input opens Qt's own file dialog while the
-// program's windows open on top (StayOnTopRule.h), as the program's other choosers do; the
-// desktop's chooser takes no stay-on-top hint and would open beneath. Otherwise the page is
-// the web engine's own. Owned by its browser.
+// The page of the embedded browser: a page's file input opens Qt's own file dialog while a window
+// on top could cover the desktop's chooser (StayOnTopRule.h), as the program's other choosers
+// do; the desktop's chooser takes no stay-on-top hint. Otherwise the page is the web engine's
+// own. Owned by its browser.
 #include <QWebEnginePage>
 
 namespace controls {
