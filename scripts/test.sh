@@ -11,9 +11,5 @@ bash scripts/build.sh build
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 
 bash scripts/build.sh build-sanitize -DGALVORA_SANITIZE=ON -DGALVORA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-# The embedded browser's web engine is a library built without the sanitizer; what it reports is
-# suppressed in tests/sanitizer/webengine.supp. Its deletes through a base of another size cannot
-# be told apart by library, so that one check is off.
-ASAN_OPTIONS=detect_leaks=0:new_delete_type_mismatch=0:suppressions=$PWD/tests/sanitizer/webengine.supp \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
+source scripts/sanitizer-options.sh
+ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"

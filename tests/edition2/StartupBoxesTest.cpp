@@ -91,10 +91,14 @@ TEST_P(StartInAFolderOf501Pictures, ShowsOneErrorBoxOwnedByTheMainWindow)
     });
     user.start();
     bool timedOut = false;
-    QTimer::singleShot(60000, [&] {
+    // A timer of the test's own: it goes with the test instead of firing into a later one.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [&] {
         timedOut = true;
         QCoreApplication::exit(99);
     });
+    deadline.start(60000);
 
     const int code = GetParam().run(*qApp);
 

@@ -299,8 +299,9 @@ TEST_F(ExternalPrograms, WaitGoesOnUntilTheThumbnailerRemovesTheMarker)
 {
     ScriptedShell shell;
     QList<bool> visibleWhileWorking;
+    QObject owner;  // the thumbnailer's end goes with the test if the wait gave up before it
     shell.onRequest([&](const platform::ShellRequest&) -> std::optional<platform::ShellResult> {
-        QTimer::singleShot(1400, [&] {
+        QTimer::singleShot(1400, &owner, [&] {
             visibleWhileWorking = windowStates_;
             QFile::remove(options::ThumbnailerMarkerPath());
         });

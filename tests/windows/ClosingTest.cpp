@@ -51,7 +51,7 @@ TEST_F(Closing, CloseAnsweredYesShowsTheCardThenSavesFourFilesInOrderAndEnds)
     bool inputDuringWait = true;
     QStringList savedBeforeWaitEnded;
     boxes.onBox([&](const platform::MessageBoxRequest&) {
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, form, [&] {
             cardDuringWait = card->isVisible();
             inputDuringWait = form->isEnabled();
             savedBeforeWaitEnded = files.calls;
@@ -74,7 +74,7 @@ TEST_F(Closing, CloseRequestedAgainDuringTheWaitAsksNothing)
     boxes.answer({platform::IDYES});
     bool nestedRefused = false;
     boxes.onBox([&](const platform::MessageBoxRequest&) {
-        QTimer::singleShot(0, [&] { nestedRefused = !form->FormClose(); });
+        QTimer::singleShot(0, form, [&] { nestedRefused = !form->FormClose(); });
     });
     EXPECT_TRUE(form->FormClose());
     EXPECT_TRUE(nestedRefused);

@@ -173,7 +173,7 @@ TEST_F(HelpPages, TheLegendBlocksAndTheAssistantDoesNot)
 {
     start();
     bool legendModal = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, windows->Quickinfo.get(), [&] {
         legendModal = windows->Quickinfo->isVisible() && windows->Quickinfo->isModal();
         windows->Quickinfo->done(1);
     });

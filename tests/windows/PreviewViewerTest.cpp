@@ -37,7 +37,7 @@ protected:
     // Runs `action` inside the viewer's modal loop, then closes it with "Back".
     int runViewer(const std::function<void()>& action = {})
     {
-        QTimer::singleShot(0, [this, action] {
+        QTimer::singleShot(0, viewer(), [this, action] {
             if (action)
                 action();
             viewer()->back1->trigger();
@@ -353,7 +353,7 @@ TEST_F(Viewer, EveryCloseEndsWithOneAndEscapeDoesNothing)
     };
     for (const Close& close : closes) {
         bool visibleAfterEscape = false;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, viewer(), [&] {
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QCoreApplication::sendEvent(viewer(), &escape);
             visibleAfterEscape = viewer()->isVisible();

@@ -91,7 +91,7 @@ TEST(ProgramLife, ShowActivationClosingAndTheRealEndAfterYes)
         closeAsked = true;
         // Each step is an event of its own, so this timer stays free to answer the boxes.
         // Another window takes the focus and gives it back: no second first activation.
-        QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, form, [] {
             auto* other = new QWidget;
             other->setAttribute(Qt::WA_DeleteOnClose);
             other->show();
@@ -106,10 +106,14 @@ TEST(ProgramLife, ShowActivationClosingAndTheRealEndAfterYes)
     });
     user.start();
     bool timedOut = false;
-    QTimer::singleShot(30000, [&] {
+    // A timer of the test's own: it goes with the test instead of firing into a later one.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [&] {
         timedOut = true;
         QCoreApplication::exit(99);
     });
+    deadline.start(30000);
 
     const int code = windows::runGalvora(*qApp);
 

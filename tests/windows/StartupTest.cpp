@@ -185,7 +185,7 @@ TEST_F(Startup, FirstShowShowsTheSplashForTwoSecondsAndFixesTheSize)
     windows::Tinfofenster* card = windows->infofenster.get();
     bool visibleDuringWait = false;
     quint32 shownAt = 0;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, card, [&] {
         visibleDuringWait = card->isVisible();
         shownAt = platform::tickCount();
     });
@@ -207,7 +207,7 @@ TEST_F(Startup, CloseInfoDuringTheSplashHidesTheCardButTheWaitGoesOn)
     start();
     windows::Tinfofenster* card = windows->infofenster.get();
     bool hiddenAtOnce = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, card, [&] {
         emit card->MoverLabel1->OnClick();
         hiddenAtOnce = !card->isVisible();
     });

@@ -87,7 +87,7 @@ TEST_P(UprightPicture, ShowsInTheViewerUprightFittedByItsUprightSize)
     windows::Tshowfullpicture* viewer = windows->showfullpicture.get();
     QSize shown;
     QImage picture;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, viewer, [&] {
         shown = viewer->Image1->size();
         picture = viewer->Image1->pixmap().toImage();
         viewer->back1->trigger();
